@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+enum class EndOfPath { Loop, Reverse, Stop };
+
+/// A smooth curve through points of its node's space. Distances and results are in the world.
+class Path : public Component {
+ public:
+  Event<> changed;
+
+  void SetPoints(std::vector<Vec3> points, bool closed = false);
+
+  float Length() const;
+  Vec3 PointAt(float distance, EndOfPath end = EndOfPath::Loop) const;
+  Vec3 DirectionAt(float distance, EndOfPath end = EndOfPath::Loop) const;
+  Quat RotationAt(float distance, EndOfPath end = EndOfPath::Loop) const;
+  float ClosestDistance(Vec3 worldPoint) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class RigidBody;
+
+/// Two surfaces that touch use the mean of their values. Changes apply at once.
+struct PhysicsMaterial {
+  float friction = 0.6f;
+  float bounciness = 0;
+};
+using PhysicsMaterialPtr = std::shared_ptr<PhysicsMaterial>;
+
+/// A shape that follows its node's pose and scale. Without a body on the node or above it, it
+/// stands still unless the node is moved.
+class Collider : public Component {
+ public:
+  bool IsTrigger() const;
+  void SetTrigger(bool trigger);
+  const PhysicsMaterialPtr& Material() const;
+  /// None: the default values.
+  void SetMaterial(PhysicsMaterialPtr material);
+
+  Ref<RigidBody> Body() const;
+  /// The object it is part of: its body's node, or its own without a body.
+  Ref<Node> BodyNode() const;
+};
+
+class BoxCollider : public Collider {
+ public:
+  explicit BoxCollider(Vec3 size, Vec3 center = {});
+};
+
+class SphereCollider : public Collider {
+ public:
+  explicit SphereCollider(float radius, Vec3 center = {});
+};
+
+class CylinderCollider : public Collider {
+ public:
+  enum class Axis { X, Y, Z };
+  CylinderCollider(float radius, float height, Axis axis = Axis::Y, Vec3 center = {});
+};
+
+/// The convex hull of a mesh.
+class MeshCollider : public Collider {
+ public:
+  explicit MeshCollider(MeshPtr mesh = {});
+
+  const MeshPtr& Mesh() const;
+  void SetMesh(MeshPtr mesh);
+};
+
+struct Collision {
+  Ref<Collider> other;
+  Vec3 point;
+  Vec3 normal;  ///< Away from `other`.
+};
+
+/// A second base of components that want contacts; they are told on the node of a collider that is
+/// touched and on the node of its body. A contact begins and ends once per pair of objects, however
+/// many colliders each has. One of the two must be a dynamic body.
+class ContactListener {
+ public:
+  /// Either collider is a trigger.
+  virtual void OnTriggerEnter(Ref<Collider> /*other*/) {}
+  virtual void OnTriggerStay(Ref<Collider> /*other*/) {}
+  virtual void OnTriggerExit(Ref<Collider> /*other*/) {}
+  virtual void OnCollisionEnter(const Collision&) {}
+  virtual void OnCollisionStay(const Collision&) {}
+  virtual void OnCollisionExit(const Collision&) {}
+
+ protected:
+  ~ContactListener() = default;
+};
+
+}  // namespace engine

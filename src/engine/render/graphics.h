@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/overlay.h"
+
+namespace engine {
+
+/// The renderer. It draws with the OpenGL ES 3 context that the host has made current, which must
+/// outlive the `Runtime`.
+class Graphics {
+ public:
+  struct Stats {
+    int triangles = 0;
+    int drawCalls = 0;
+  };
+
+  /// The cameras with a target, then the main camera, then `overlay`.
+  static void DrawFrame(const Overlay& overlay);
+  /// Writes what was drawn last; throws when it cannot.
+  static void SavePng(const std::filesystem::path& file);
+  static Stats LastFrameStats();
+};
+
+}  // namespace engine

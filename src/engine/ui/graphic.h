@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+/// Something that a canvas draws in its node's rectangle.
+class Graphic : public Component {
+ public:
+  Color color = kWhite;
+  /// It stops the pointer, even when transparent, and hands it to the nearest `PointerListener` on
+  /// its node or above.
+  bool raycastTarget = false;
+
+  Ref<RectTransform> Rect() const { return node->Get<RectTransform>(); }
+};
+
+}  // namespace engine

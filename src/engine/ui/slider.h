@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+/// Shows a value along the width of its parts' parents.
+class Slider : public Component {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool wholeNumbers = false;
+  Ref<RectTransform> fill;    ///< Its right anchor follows the value.
+  Ref<RectTransform> handle;  ///< Both its anchors follow the value.
+  Event<float> onValueChanged;
+
+  float Value() const;
+  /// Clamped to the range.
+  void SetValue(float value);
+};
+
+}  // namespace engine
