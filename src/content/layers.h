@@ -15,6 +15,10 @@ inline constexpr int kBoardMechanic = 7;  ///< Spots and the bin.
 inline constexpr int kShopPreview = 8;
 }  // namespace layer
 
+/// Tells the physics which layers pass through each other. The tire meets only the ground,
+/// obstacles, characters and the default layer; debris meets only the ground and other debris.
+void SetUpLayerContacts();
+
 /// Sorting orders of the canvases. The sandbox's test sheets lie above them all.
 namespace order {
 inline constexpr int kWorkshop = 10;

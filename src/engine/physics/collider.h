@@ -48,6 +48,10 @@ class CylinderCollider : public Collider {
   CylinderCollider(float radius, float height, Axis axis = Axis::Y, Vec3 center = {});
 };
 
+/// Level ground without an edge: all that lies below its node. It gives exact contacts however far
+/// from the origin they are, which a huge box does not. It cannot be part of a body.
+class PlaneCollider : public Collider {};
+
 /// The convex hull of a mesh.
 class MeshCollider : public Collider {
  public:
