@@ -1,0 +1,31 @@
+#include "services/sandbox/sandbox_options.h"
+
+#include "engine/core/app_local.h"
+#include "engine/storage/data_value.h"
+
+namespace services::sandbox {
+
+namespace {
+
+struct LoadedOptions : SandboxOptions {
+  LoadedOptions() {
+    const auto file = engine::DataValue::LoadWithOverride("sandbox.json");
+    online = file["online"].Bool();
+    adFill = file["adFill"].Bool();
+    rewardedFill = file["rewardedFill"].Bool();
+    adDisplay = file["adDisplay"].Bool();
+    nativeAds = file["nativeAds"].Bool();
+    billing = file["billing"].Bool();
+    purchase = file["purchase"].AsEnum<Purchase>();
+    consent = file["consent"].AsEnum<Consent>();
+    mediationRevenue = file["mediationRevenue"].Float(0, 1000);
+    directRevenue = file["directRevenue"].Float(0, 1000);
+    for (const auto& [id, price] : file["prices"].Members()) prices[id] = price.Float(0, 1000);
+  }
+};
+
+}  // namespace
+
+SandboxOptions& SandboxOptions::Current() { return engine::AppLocal<LoadedOptions>(); }
+
+}  // namespace services::sandbox

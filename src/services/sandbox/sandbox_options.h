@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace services::sandbox {
+
+/// How the local services behave: sandbox.json, with the data folder's file laid over the shipped
+/// one.
+struct SandboxOptions {
+  enum class Purchase { ask, fail, defer };
+  enum class Consent { ask, notRequired, failUpdate, failForm };
+
+  bool online = true;
+  bool adFill = true;
+  bool rewardedFill = true;  ///< Off: the other ads still fill, so an interstitial stands in.
+  bool adDisplay = true;     ///< Off: a loaded mediation ad fails when it is shown.
+  bool nativeAds = true;     ///< Off: the mobile ads service fails to start.
+  bool billing = true;       ///< Off: the store fails to start.
+  Purchase purchase = Purchase::ask;
+  Consent consent = Consent::ask;
+  float mediationRevenue = 0;           ///< US dollars per impression.
+  float directRevenue = 0;              ///< US dollars per impression.
+  std::map<std::string, float> prices;  ///< US dollars by product id.
+
+  /// Read on first use; throws `engine::DataError` for a bad file. The services look at it anew
+  /// for each request, so it may be changed while the game runs.
+  static SandboxOptions& Current();
+};
+
+}  // namespace services::sandbox
