@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace content {
+
+inline constexpr int kTireTierCount = 15;
+
+// Tiers count from 0, and one outside the range is taken as the nearest. Each result is made once
+// per launch.
+
+/// Centred, with a radius of 1 and its axle along x; 0.7 to 1 wide.
+engine::MeshPtr TireMesh(int tier);
+engine::MaterialPtr TireMaterial(int tier);
+/// A square three-quarter view on a clear background.
+engine::TexturePtr TireIcon(int tier);
+/// The colour that the tier is known by, for its badge and effects.
+engine::Color TireColor(int tier);
+
+}  // namespace content
