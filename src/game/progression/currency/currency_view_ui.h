@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/progression/currency/currency_type.h"
 
-namespace Quorvane::Monetization {
+namespace Quorvane {
 class UiBasicOfferPopup;
 }
 
@@ -21,7 +21,7 @@ class CurrencyViewUI : public engine::Component {
   engine::Ref<engine::Label> amountText;
   engine::Ref<engine::Image> iconImage;
   engine::Ref<engine::Button> shopButton;
-  engine::TemplateOf<Monetization::UiBasicOfferPopup> popup;  ///< Opened by the shop button.
+  engine::TemplateOf<UiBasicOfferPopup> popup;  ///< Opened by the shop button.
   engine::Ref<engine::Node> popupParent;
   float countAnimDuration = 0.2f;  ///< Seconds of real time.
 
