@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/pointer_listener.h"
 
 namespace engine {
@@ -16,6 +17,20 @@ class Button : public Component, public PointerListener {
 
   /// Also asks the canvas groups above it.
   bool IsInteractable() const;
+
+  bool TakesPresses() const override { return IsInteractable(); }
+  void OnPointerDown(const PointerEvent&) override;
+  void OnPointerUp(const PointerEvent&) override;
+  void OnPointerClick(const PointerEvent&) override;
+
+ private:
+  void OnDisable() override;
+  void ShowHeld(bool held);
+
+  Tween _pressTween;
+  Vec3 _restScale{1};
+  bool _held = false;
+  bool _armed = false;  ///< The last press may still become a click.
 };
 
 }  // namespace engine

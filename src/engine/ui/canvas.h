@@ -20,6 +20,9 @@ class Canvas : public Component {
 
   /// Pixels per canvas unit.
   static float ScaleFactor();
+
+ private:
+  void Awake() override;
 };
 
 /// Adds a child with a canvas that is ready for `AddRect`, inside a builder too.
@@ -41,6 +44,9 @@ class ClipRect : public Component {};
 class WorldTarget : public Component {
  public:
   Ref<Node> surface;
+
+ private:
+  void Awake() override;
 };
 
 /// All canvases together.
@@ -63,6 +69,7 @@ class Canvases {
   static void BeginFrame();
   /// Runs the layout groups.
   static void Arrange();
+  /// Only for a frame that is drawn, and before the scene: it also letters the world labels.
   static const Overlay& Paint();
 };
 

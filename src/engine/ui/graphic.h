@@ -5,6 +5,10 @@
 
 namespace engine {
 
+namespace detail {
+class Painter;
+}
+
 /// Something that a canvas draws in its node's rectangle.
 class Graphic : public Component {
  public:
@@ -14,6 +18,12 @@ class Graphic : public Component {
   bool raycastTarget = false;
 
   Ref<RectTransform> Rect() const { return node->Get<RectTransform>(); }
+
+ private:
+  friend class detail::Painter;
+
+  /// `area` is the node's local rectangle.
+  virtual void Paint(detail::Painter& painter, const engine::Rect& area) const = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/sprite.h"
 
@@ -18,9 +20,18 @@ class Image : public Graphic {
   Fit fit = Fit::Stretch;
   Fill fill = Fill::LeftToRight;
   float fillAmount = 1;  ///< The share that shows, 0 to 1.
+  /// A plain rectangle shades from `color` at its top to this, with the alpha of both.
+  std::optional<Color> bottomColor;
+
+ private:
+  void Paint(detail::Painter& painter, const engine::Rect& area) const override;
 };
 
 /// Draws the `ParticleSystem` of its node on the canvas, whose sizes are then canvas units.
-class CanvasParticles : public Graphic {};
+class CanvasParticles : public Graphic {
+ private:
+  void Awake() override;
+  void Paint(detail::Painter& painter, const engine::Rect& area) const override;
+};
 
 }  // namespace engine

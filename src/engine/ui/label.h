@@ -3,11 +3,9 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/text_layout.h"
 
 namespace engine {
-
-enum class TextAlign { Left, Center, Right };
-enum class FontWeight { Medium, Bold, Black };
 
 /// UTF-8 text, centred vertically in its rectangle. It shrinks as far as it must to fit.
 class Label : public Graphic {
@@ -20,6 +18,12 @@ class Label : public Graphic {
   float outline = 0;  ///< Thickness, as a share of the font size.
   Color outlineColor = kBlack;
   float shadow = 0;  ///< How far the outline is repeated below, as a share of the font size.
+
+ private:
+  void Paint(detail::Painter& painter, const engine::Rect& area) const override;
+
+  mutable detail::TextBlock _laidOut;
+  mutable detail::TextLayout _layout;
 };
 
 }  // namespace engine

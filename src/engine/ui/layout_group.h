@@ -11,6 +11,12 @@ class LayoutGroup : public Component {
   int columns = 0;  ///< Children per row; 0 puts all in one row.
   Vec2 spacing;
   Vec2 alignment{0.5f};  ///< Where the block of rows sits in the rectangle, like an anchor.
+
+  /// Runs by itself in every frame.
+  void Arrange();
+
+ private:
+  void Awake() override;
 };
 
 }  // namespace engine

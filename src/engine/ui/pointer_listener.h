@@ -15,17 +15,21 @@ struct PointerEvent {
 /// node at or above the graphic that was hit, and its drag and release follow it there.
 class PointerListener {
  public:
+  /// False keeps the node out of `Canvases::Targets`; it swallows a press all the same.
+  virtual bool TakesPresses() const { return true; }
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
   /// Released over the node that was pressed, and no other node took the drag.
   virtual void OnPointerClick(const PointerEvent&) {}
 
   /// A drag goes to the nearest node, from the pressed one up, with a listener that takes drags.
+  /// The pressed node gets every move. One above it takes over only after more than a jitter, and
+  /// the pressed node is then released without a click.
   virtual bool TakesDrags() const { return false; }
   virtual void OnBeginDrag(const PointerEvent&) {}
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
-  /// A drag ended over this node.
+  /// A drag ended over this node, which takes drags itself.
   virtual void OnDrop(const PointerEvent&) {}
 
   // These go to every listener at or above the graphic under the pointer.

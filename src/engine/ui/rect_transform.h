@@ -31,7 +31,8 @@ inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
 }  // namespace anchor
 
 /// Gives a node under a `Canvas` a rectangle. The node's origin is the pivot and its world position
-/// is in screen pixels, so the node can be moved, turned and scaled like any other.
+/// is in screen pixels, so the node can be moved, turned and scaled like any other. A parent
+/// without a rectangle passes on that of its own parent.
 class RectTransform : public Component {
  public:
   void Place(const Placement& placement);
@@ -48,10 +49,19 @@ class RectTransform : public Component {
   void SetOffsetMin(Vec2 offset);
   void SetOffsetMax(Vec2 offset);
 
-  Vec2 Size() const;
+  Vec2 Size() const { return _size; }
   Rect LocalRect() const;   ///< Around the pivot.
   Rect ScreenRect() const;  ///< The upright box around it, in pixels.
   Vec2 ScreenToLocal(Vec2 screenPoint) const;
+
+ private:
+  void OnParentChanged(bool keptWorldPose) override;
+  static void RefitBelow(const Node& parent);
+
+  engine::Placement _placement;
+  Vec2 _size{100};
+  Vec2 _anchorPoint;  ///< Where the anchored position counts from, in the parent's space.
+  Vec2 _placedAt;     ///< The node's local position as `Place` left it.
 };
 
 /// Adds a child with a rectangle.

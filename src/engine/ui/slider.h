@@ -15,9 +15,15 @@ class Slider : public Component {
   Ref<RectTransform> handle;  ///< Both its anchors follow the value.
   Event<float> onValueChanged;
 
-  float Value() const;
+  float Value() const { return _value; }
   /// Clamped to the range.
   void SetValue(float value);
+
+ private:
+  void OnEnable() override { ShowValue(); }
+  void ShowValue();
+
+  float _value = 0;
 };
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+namespace detail {
+struct Patch;
+}
+
 class Sprite;
 using SpritePtr = std::shared_ptr<const Sprite>;
 
@@ -22,7 +26,19 @@ class Sprite {
   static SpritePtr FromSvg(std::string svg, Vec4 border = {});
   static SpritePtr FromTexture(TexturePtr texture);
 
-  Vec2 Size() const;
+  Vec2 Size() const { return _size; }
+  Vec4 Border() const { return _border; }
+  /// Null for SVG.
+  const TexturePtr& Pixels() const { return _texture; }
+  /// The SVG from the shared atlas, fine enough to be drawn at `pixelsPerUnit`.
+  const detail::Patch& Rasterised(float pixelsPerUnit, bool grey) const;
+
+ private:
+  std::string _svg;
+  size_t _svgHash = 0;
+  TexturePtr _texture;
+  Vec2 _size;
+  Vec4 _border;
 };
 
 }  // namespace engine

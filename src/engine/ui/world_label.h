@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/core/color.h"
-#include "engine/scene/component.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
 /// One line of unlit text in the 3D scene, centred on its node and read when looking along the
 /// node's forward axis.
-class WorldLabel : public Component {
+class WorldLabel : public MeshRenderer {
  public:
   struct Style {
     float height = 1;  ///< The font size in the node's units.
@@ -20,8 +20,20 @@ class WorldLabel : public Component {
 
   explicit WorldLabel(Style style, std::string text = {});
 
-  const std::string& Text() const;
+  const std::string& Text() const { return _text; }
   void SetText(std::string text);
+
+  /// Builds the meshes of the active labels whose text has changed. A label that is never drawn
+  /// thus costs nothing.
+  static void LetterChanged();
+
+ private:
+  void MarkChanged();
+  void Letter();
+
+  Style _style;
+  std::string _text;
+  bool _changed = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/ui/label.h"
+
+#include "engine/core/app_local.h"
+#include "engine/ui/font.h"
+#include "engine/ui/painter.h"
+
+namespace engine {
+namespace {
+
+constexpr int kLargestGlyph = 256;
+
+}  // namespace
+
+void Label::Paint(detail::Painter& painter, const engine::Rect& area) const {
+  if (text.empty()) return;
+  detail::TextBlock block{text, fontSize, area.Size(), weight, align, wrap, outline};
+  if (block != _laidOut) {
+    _layout = detail::LayOut(block);
+    _laidOut = std::move(block);
+  }
+
+  auto& atlas = AppLocal<detail::Atlas>();
+  detail::Font& font = detail::Font::Of(weight);
+  const float size = _layout.fontSize;
+  const Vec2 scale = painter.Scale();
+  const int pixels = detail::Atlas::SizeFor(size * std::max(scale.x, scale.y), kLargestGlyph);
+  const auto paintGlyphs = [&](detail::Font::Stroke stroke, Color ink) {
+    for (const auto& [character, pen] : _layout.glyphs) {
+      const detail::Patch& glyph = font.Glyph(atlas, character, pixels, stroke);
+      const Vec2 origin = area.Center() + pen;
+      painter.Quad({origin + glyph.frame.min * size, origin + glyph.frame.max * size}, ink,
+                   glyph.texture, glyph.uv);
+    }
+  };
+  if (outline > 0 || shadow > 0) {
+    paintGlyphs({outline, shadow}, outlineColor.WithAlpha(outlineColor.a * color.a));
+  }
+  paintGlyphs({}, color);
+}
+
+}  // namespace engine

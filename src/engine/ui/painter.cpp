@@ -1,0 +1,111 @@
+#include "engine/ui/painter.h"
+
+#include <array>
+
+#include "engine/core/app_local.h"
+#include "engine/core/log.h"
+#include "engine/render/screen.h"
+#include "engine/ui/atlas.h"
+
+namespace engine::detail {
+namespace {
+
+constexpr float kFaintest = 1.0f / 255;
+constexpr Color kGreyTint{0.86f, 0.88f, 0.94f};
+
+Rect BoxAround(std::span<const Overlay::Vertex> corners) {
+  Rect box{corners[0].position, corners[0].position};
+  for (const Overlay::Vertex& corner : corners) {
+    box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+  }
+  return box;
+}
+
+}  // namespace
+
+const Overlay& Painter::Paint(const DrawList& list) {
+  auto& atlas = AppLocal<Atlas>();
+  atlas.DropIfOverfull();
+  Clear();
+  for (const DrawItem& item : list.Items()) {
+    if (item.graphic->color.a * item.inherited.alpha < kFaintest) continue;
+    _inherited = item.inherited;
+    _toScreen = item.graphic->node->WorldMatrix();
+    const Rect area = item.rect ? item.rect->LocalRect() : Rect{};
+    Faults::Guard([&] { item.graphic->Paint(*this, area); });
+  }
+  atlas.Upload();
+  return _overlay;
+}
+
+void Painter::Clear() {
+  _overlay.vertices.clear();
+  _overlay.indices.clear();
+  _overlay.batches.clear();
+  _overlay.hidesScene = false;
+}
+
+Vec2 Painter::Scale() const {
+  return {glm::length(Vec2(_toScreen[0])), glm::length(Vec2(_toScreen[1]))};
+}
+
+void Painter::Quad(const Rect& area, Color color, const TexturePtr& texture, const Rect& uv) {
+  Fan(std::array<Corner, 4>{{{area.min, uv.min, color},
+                             {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color},
+                             {area.max, uv.max, color},
+                             {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color}}},
+      texture);
+}
+
+void Painter::Fan(std::span<const Corner> corners, const TexturePtr& texture) {
+  Emit(corners, texture, _toScreen);
+}
+
+void Painter::ScreenFan(std::span<const Corner> corners, const TexturePtr& texture) {
+  Emit(corners, texture, Mat4(1));
+}
+
+void Painter::Emit(std::span<const Corner> corners, const TexturePtr& texture,
+                   const Mat4& toScreen) {
+  _corners.clear();
+  bool shows = false;
+  for (const Corner& corner : corners) {
+    const Color color = _inherited.grey ? Greyed(corner.color) * kGreyTint : corner.color;
+    _corners.push_back({Vec2(toScreen * Vec4(corner.position, 0, 1)), corner.uv,
+                        ToColor32(color.WithAlpha(color.a * _inherited.alpha))});
+    shows |= _corners.back().color.a > 0;
+  }
+  if (!shows || !HasArea(Intersection(BoxAround(_corners), _inherited.clip))) return;
+
+  if (!texture && CoversScreen(_corners)) {
+    Clear();
+    _overlay.hidesScene = true;
+  }
+  Overlay::Batch& batch = BatchFor(texture);
+  const auto first = uint32_t(_overlay.vertices.size());
+  _overlay.vertices.insert(_overlay.vertices.end(), _corners.begin(), _corners.end());
+  for (uint32_t corner = 2; corner < _corners.size(); ++corner) {
+    _overlay.indices.insert(_overlay.indices.end(), {first, first + corner - 1, first + corner});
+    batch.indexCount += 3;
+  }
+}
+
+Overlay::Batch& Painter::BatchFor(const TexturePtr& texture) {
+  auto& batches = _overlay.batches;
+  const Rect& clip = _inherited.clip;
+  if (batches.empty() || batches.back().texture != texture || batches.back().clip.min != clip.min ||
+      batches.back().clip.max != clip.max) {
+    batches.push_back({texture, clip, uint32_t(_overlay.indices.size())});
+  }
+  return batches.back();
+}
+
+bool Painter::CoversScreen(std::span<const Overlay::Vertex> corners) const {
+  const bool upright = _toScreen[0].y == 0 && _toScreen[1].x == 0;
+  const bool opaque = std::ranges::all_of(corners, [](auto& at) { return at.color.a == 255; });
+  const Rect covered = Intersection(BoxAround(corners), _inherited.clip);
+  const Vec2 missing = Screen::Size() - covered.Size();
+  return corners.size() == 4 && upright && opaque && std::max(missing.x, missing.y) < 0.5f;
+}
+
+}  // namespace engine::detail
