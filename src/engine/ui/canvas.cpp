@@ -61,7 +61,7 @@ std::vector<Vec2> ProbePoints() {
 std::optional<Vec2> PointThatReaches(Ref<Node> receiver, const Rect& area, const DrawList& list) {
   static const std::vector<Vec2> kProbes = ProbePoints();
   if (!detail::HasArea(area)) return std::nullopt;
-  for (const Vec2 probe : kProbes) {
+  for (const Vec2& probe : kProbes) {
     const Vec2 point = area.Center() + area.Size() * probe;
     if (PointerRouter::ReceiverOf(list.Raycast(point)) == receiver) return point;
   }
@@ -83,7 +83,7 @@ void AddCanvasTargets(const DrawList& list, std::vector<Canvases::Target>& targe
 void AddWorldTargets(const DrawList& list, std::vector<Canvases::Target>& targets) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
-  for (const Ref<WorldTarget> target : Roster<WorldTarget>::Active()) {
+  for (const Ref<WorldTarget>& target : Roster<WorldTarget>::Active()) {
     const Vec3 point = camera->WorldToScreen(target->node->Position());
     const Ref<Node> hit = point.z > 0 ? list.Raycast(Vec2(point)) : nullptr;
     if (hit && (hit == target->surface || PointerRouter::ReceiverOf(hit) == target->surface)) {
@@ -137,12 +137,12 @@ std::vector<std::string> Canvases::VisibleTexts() {
 }
 
 void Canvases::BeginFrame() {
-  for (const Ref<Canvas> canvas : Roster<Canvas>::Active()) Fit(*canvas);
+  for (const Ref<Canvas>& canvas : Roster<Canvas>::Active()) Fit(*canvas);
   AppLocal<PointerRouter>().Route();
 }
 
 void Canvases::Arrange() {
-  for (const Ref<LayoutGroup> group : Roster<LayoutGroup>::Active()) group->Arrange();
+  for (const Ref<LayoutGroup>& group : Roster<LayoutGroup>::Active()) group->Arrange();
 }
 
 const Overlay& Canvases::Paint() {

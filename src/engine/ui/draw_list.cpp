@@ -32,7 +32,7 @@ void Inherit(const Node& node, Inherited& inherited) {
 DrawList::DrawList() {
   std::vector<Ref<Canvas>> canvases = Roster<Canvas>::Active();
   std::ranges::stable_sort(canvases, {}, [](Ref<Canvas> canvas) { return canvas->sortingOrder; });
-  for (const Ref<Canvas> canvas : canvases) {
+  for (const Ref<Canvas>& canvas : canvases) {
     Inherited inherited{.clip = {{}, Screen::Size()}};
     for (Ref<Node> above = canvas->node->Parent(); above; above = above->Parent()) {
       Inherit(*above, inherited);

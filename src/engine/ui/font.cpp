@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/app_local.h"
 #include "engine/ui/sdl_surface.h"

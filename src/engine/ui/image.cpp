@@ -59,7 +59,7 @@ void PaintFilled(Painter& painter, const Image& image, const Rect& area, const T
                  CornerAt cornerAt) {
   if (image.fill == Image::Fill::Clockwise && image.fillAmount < 1) {
     std::vector<Painter::Corner> corners;
-    for (const Vec2 point : Sector(area, image.fillAmount)) corners.push_back(cornerAt(point));
+    for (const Vec2& point : Sector(area, image.fillAmount)) corners.push_back(cornerAt(point));
     painter.Fan(corners, texture);
     return;
   }

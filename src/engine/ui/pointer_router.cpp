@@ -33,7 +33,7 @@ void Send(Ref<Node> node, Method method, const Argument& argument) {
   if (!node) return;
   std::vector<Ref<Component>> components;
   for (const auto& component : node->ComponentList()) components.emplace_back(component.get());
-  for (const Ref<Component> component : components) {
+  for (const Ref<Component>& component : components) {
     if (PointerListener* listener = AsListener(component)) {
       Faults::Guard([&] { (listener->*method)(argument); });
     }
@@ -82,10 +82,10 @@ void PointerRouter::Hover() {
   for (Ref<Node> at = Canvases::Raycast(point); at; at = at->Parent()) under.push_back(at);
   const std::vector<Ref<Node>> before = std::exchange(_hovered, under);
   const PointerEvent event{.position = point, .pressPosition = point};
-  for (const Ref<Node> node : before) {
+  for (const Ref<Node>& node : before) {
     if (std::ranges::count(under, node) == 0) Send(node, &PointerListener::OnPointerExit, event);
   }
-  for (const Ref<Node> node : under) {
+  for (const Ref<Node>& node : under) {
     if (std::ranges::count(before, node) == 0) Send(node, &PointerListener::OnPointerEnter, event);
     if (notches != 0) Send(node, &PointerListener::OnWheel, notches);
   }

@@ -47,8 +47,8 @@ float NumberIn(std::string_view tag, std::string_view attribute, int index) {
 Vec2 SvgSize(std::string_view svg) {
   const size_t start = std::min(svg.find("<svg"), svg.size());
   const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
-  for (const Vec2 size : {Vec2(NumberIn(tag, "width", 0), NumberIn(tag, "height", 0)),
-                          Vec2(NumberIn(tag, "viewBox", 2), NumberIn(tag, "viewBox", 3))}) {
+  for (const Vec2& size : {Vec2(NumberIn(tag, "width", 0), NumberIn(tag, "height", 0)),
+                           Vec2(NumberIn(tag, "viewBox", 2), NumberIn(tag, "viewBox", 3))}) {
     if (size.x >= 1 && size.y >= 1 && size.x < kLargestSvg && size.y < kLargestSvg) return size;
   }
   return {};
@@ -71,7 +71,7 @@ void Bleed(Bitmap& bitmap) {
   for (int y = 0; y < bitmap.size.y; ++y) {
     for (int x = 0; x < bitmap.size.x; ++x) {
       if (bitmap.At(x, y).a != 0) continue;
-      for (const IVec2 step : kNeighbours) {
+      for (const IVec2& step : kNeighbours) {
         const Color32 other = bitmap.At(Clamp(x + step.x, 0, bitmap.size.x - 1),
                                         Clamp(y + step.y, 0, bitmap.size.y - 1));
         if (other.a == 0) continue;

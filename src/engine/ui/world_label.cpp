@@ -24,7 +24,7 @@ struct Quads {
 
   void Add(const Rect& area, const Rect& uv, Color color) {
     const auto first = uint32_t(vertices.size());
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
       vertices.push_back({Vec3(area.min + area.Size() * corner, 0), -kForward, ToColor32(color),
                           uv.min + uv.Size() * corner});
     }
@@ -66,7 +66,7 @@ void WorldLabel::MarkChanged() {
 void WorldLabel::LetterChanged() {
   const std::vector<Ref<WorldLabel>> changed = detail::Roster<WorldLabel>::Active();
   detail::Roster<WorldLabel>::RemoveActive();
-  for (const Ref<WorldLabel> label : changed) Faults::Guard([&] { label->Letter(); });
+  for (const Ref<WorldLabel>& label : changed) Faults::Guard([&] { label->Letter(); });
   AppLocal<Lettering>().atlas.Upload();
 }
 
