@@ -29,6 +29,13 @@ class Camera : public Component {
   Vec3 WorldToScreen(Vec3 point) const;
   Vec3 ScreenToWorld(Vec3 screenPoint) const;
   Ray ScreenToRay(Vec2 screenPoint) const;
+
+  /// Half the width and height of what it sees one unit ahead.
+  Vec2 HalfExtents() const;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

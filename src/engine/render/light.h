@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -20,6 +21,10 @@ class Light : public Component {
   float range = 20;          ///< Spot and point lights.
   float spotAngle = 50;      ///< The whole cone, in degrees.
   LayerMask layers = LayerMask::All();
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// The scene's sky, fog and ambient light.
@@ -27,6 +32,9 @@ struct Atmosphere {
   /// Its texture is a panorama: u goes once around, v from the horizon (0) to the zenith (1). It
   /// is tinted by the material's colour and melts into the fog at the horizon.
   MaterialPtr sky;
+  /// Far scenery around the origin, drawn around the camera in front of the sky and behind all
+  /// else: unlit, unfogged, alpha-blended and in the order of its triangles.
+  MeshPtr backdrop;
   Color fogColor = Rgb(0xcfe8ff);
   float fogStart = 60;
   float fogEnd = 180;                   ///< Nothing beyond it is drawn.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
 #include "engine/core/math.h"
+#include "engine/core/random.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
@@ -71,6 +71,7 @@ class ParticleSystem : public Component {
     float size = 0;
     float degrees = 0;
     Color color;
+    Vec3 axis;  ///< What a solid one turns about.
   };
 
   ParticleSettings settings;
@@ -84,13 +85,47 @@ class ParticleSystem : public Component {
   void Stop();
   void Clear();
   /// From `Play` until the emission ends or is stopped.
-  bool IsPlaying() const;
+  bool IsPlaying() const { return _emitting; }
   /// No emission and no particle left, here or below.
   bool IsStopped() const;
 
   std::vector<Particle> Particles() const;
   /// The white picture of a look that faces the camera.
   static TexturePtr TextureOf(ParticleSettings::Look look);
+
+ private:
+  /// In world space, or in the node's when the particles follow it.
+  struct Body {
+    Vec3 position;
+    Vec3 velocity;
+    Vec3 axis;
+    Color color;
+    float size = 0;
+    float degrees = 0;
+    float spin = 0;
+    float age = 0;
+    float lifetime = 0;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void Restart();
+  /// Runs only while there is something to move, so that a resting system costs nothing.
+  Routine Simulate();
+  void Move(float seconds);
+  void Emit(float seconds);
+  void AddBodies(int count, Vec3 wayBack);
+  Body NewBody();
+  float Scale() const;
+
+  std::vector<Body> _bodies;
+  RandomStream _random;
+  RoutineHandle _simulation;
+  Vec3 _lastPosition;
+  float _elapsed = 0;  ///< Of this `duration`.
+  float _owed = 0;     ///< The fraction of a particle that `rate` has not yet paid.
+  bool _burstDue = false;
+  bool _emitting = false;
 };
 
 }  // namespace engine

@@ -23,6 +23,24 @@ class VirtualCamera : public Component {
   float minHeight = -1e9f;  ///< The shot never sinks below this world y.
   /// Seconds over which the brain smooths this shot, for a node that is moved in fixed steps.
   float smoothing = 0;
+
+ private:
+  friend class CameraBrain;
+
+  struct Shot {
+    Vec3 position;
+    Quat rotation;
+    float fieldOfView = 60;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  /// A shot that is not on screen lags behind nothing, so that it starts in its place.
+  void Track(bool onScreen);
+
+  Shot _shot;
+  Ref<Node> _followed;
+  Ref<Node> _lookedAt;
 };
 
 /// Puts the `Camera` on its node at the enabled virtual camera of the highest priority, blending
@@ -39,11 +57,29 @@ class CameraBrain : public Component {
   Ease blendEase = Ease::InOutSine;
   std::vector<CustomBlend> customBlends;  ///< The first match counts.
 
-  bool IsBlending() const;
-  Ref<VirtualCamera> Live() const;
+  bool IsBlending() const { return _takes.size() > 1; }
+  Ref<VirtualCamera> Live() const { return _takes.empty() ? nullptr : _takes.back().camera; }
 
   /// For the frame loop.
   static void UpdateAll();
+
+ private:
+  /// A camera that is fading in over the takes before it.
+  struct Take {
+    Ref<VirtualCamera> camera;
+    VirtualCamera::Shot shot;  ///< Kept, since the camera may be destroyed during a blend.
+    float duration = 0;
+    float elapsed = 0;
+  };
+
+  void OnEnable() override;
+  void OnDisable() override;
+  bool Shows(const VirtualCamera* camera) const;
+  float DurationTo(Ref<VirtualCamera> next) const;
+  void Advance(Ref<VirtualCamera> best);
+  void MoveCamera();
+
+  std::vector<Take> _takes;
 };
 
 }  // namespace engine
