@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/render/overlay.h"
 
@@ -19,7 +20,11 @@ class Graphics {
   static void DrawFrame(const Overlay& overlay);
   /// Writes what was drawn last; throws when it cannot.
   static void SavePng(const std::filesystem::path& file);
+  /// The same picture, bottom row first.
+  static std::vector<Color32> ReadPixels();
   static Stats LastFrameStats();
+  /// Multisampling is on from the start, except on a software renderer, which it slows too much.
+  static void SetSmoothEdges(bool smooth);
 };
 
 }  // namespace engine

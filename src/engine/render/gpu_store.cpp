@@ -1,0 +1,125 @@
+#include "engine/render/gpu_store.h"
+
+#include "engine/render/shaders.h"
+
+namespace engine::detail {
+namespace {
+
+/// So that filtering draws no dark fringe out of transparent pixels.
+Color32 Premultiplied(Color32 c) {
+  const auto scale = [c](uint8_t channel) { return uint8_t((channel * c.a + 127) / 255); };
+  return {scale(c.r), scale(c.g), scale(c.b), c.a};
+}
+
+void SetSampling(const Texture& texture) {
+  const GLint filter = texture.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+  const bool hasMipmaps = texture.filter == Texture::Filter::Mipmapped;
+  const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+void Framebuffer::Attach(GlRenderbuffer& buffer, GLenum place, GLenum format, IVec2 size,
+                         int samples) {
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, place, GL_RENDERBUFFER, buffer.Name());
+}
+
+void Framebuffer::Bind(IVec2 size, int samples) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _name.Name());
+  if (std::exchange(_size, size) == size) return;
+  Attach(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+  Attach(_depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
+}
+
+void Framebuffer::BindTo(GLuint texture, IVec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _name.Name());
+  if (std::exchange(_size, size) == size) return;
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  Attach(_depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, 0);
+}
+
+void Framebuffer::CopyToBound() {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _name.Name());
+  glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
+std::vector<Color32> ReadPixels(IVec2 size) {
+  std::vector<Color32> pixels(size_t(size.x) * size_t(size.y));
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
+void GpuStore::Bind(const MeshPtr& mesh) {
+  MeshCopy& copy = _meshes[mesh.get()];
+  glBindVertexArray(copy.layout.Name());
+  // An expired source means a new copy, or a new mesh at a dead one's address.
+  if (!copy.source.expired()) return;
+
+  copy.source = mesh;
+  Fill(GL_ARRAY_BUFFER, copy.vertices, mesh->Vertices(), GL_STATIC_DRAW);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices(), GL_STATIC_DRAW);
+  FeedAttribute(attribute::kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  FeedAttribute(attribute::kNormal, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  FeedAttribute(attribute::kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  FeedAttribute(attribute::kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  FeedAttribute(attribute::kGlow, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, glow));
+  for (GLuint i = 0; i < 4; ++i) glVertexAttribDivisor(attribute::kInstance + i, 1);
+}
+
+void GpuStore::Bind(const TexturePtr& texture) {
+  TextureCopy& copy = _textures[texture.get()];
+  if (copy.source.expired()) {
+    copy = {.source = texture};
+    Create(copy, *texture);
+  }
+  glBindTexture(GL_TEXTURE_2D, copy.name.Name());
+  SetSampling(*texture);
+  Send(*texture, texture->_pixels, std::exchange(texture->_unsent, {}));
+}
+
+void GpuStore::BindAsTarget(const TexturePtr& texture) {
+  Bind(texture);
+  TextureCopy& copy = _textures[texture.get()];
+  copy.framebuffer.BindTo(copy.name.Name(), texture->_size);
+}
+
+void GpuStore::Sweep() {
+  const auto isDead = [](const auto& entry) { return entry.second.source.expired(); };
+  std::erase_if(_meshes, isDead);
+  std::erase_if(_textures, isDead);
+}
+
+void GpuStore::Create(TextureCopy& copy, Texture& texture) {
+  std::vector<Color32> painted;
+  if (texture._paint) painted = texture._paint();
+  if (texture._pixels.empty())
+    painted.resize(texture.IndexOf(0, texture.Height()), ToColor32(kClear));
+
+  glBindTexture(GL_TEXTURE_2D, copy.name.Name());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, nullptr);
+  SetSampling(texture);
+  texture._unsent = {};
+  Send(texture, texture._pixels.empty() ? painted : texture._pixels, {0, texture.Height()});
+}
+
+void GpuStore::Send(const Texture& texture, const std::vector<Color32>& pixels,
+                    Texture::Rows rows) {
+  if (rows.begin >= rows.end) return;
+  std::vector<Color32> block(pixels.data() + texture.IndexOf(0, rows.begin),
+                             pixels.data() + texture.IndexOf(0, rows.end));
+  for (Color32& pixel : block) pixel = Premultiplied(pixel);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, texture.Width(), rows.end - rows.begin, GL_RGBA,
+                  GL_UNSIGNED_BYTE, block.data());
+  if (texture.filter == Texture::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace engine::detail

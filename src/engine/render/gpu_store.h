@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/gl_object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine::detail {
+
+/// An off-screen surface with depth and stencil.
+class Framebuffer {
+ public:
+  /// Binds it, making it anew when the size has changed.
+  void Bind(IVec2 size, int samples = 0);
+  /// The same, with a texture that holds the colours.
+  void BindTo(GLuint texture, IVec2 size);
+  /// Copies its colours to the bound framebuffer, which has its size.
+  void CopyToBound();
+
+ private:
+  static void Attach(GlRenderbuffer& buffer, GLenum place, GLenum format, IVec2 size, int samples);
+
+  GlFramebuffer _name;
+  GlRenderbuffer _color;
+  GlRenderbuffer _depth;
+  IVec2 _size;
+};
+
+/// The pixels of the bound framebuffer, bottom row first.
+std::vector<Color32> ReadPixels(IVec2 size);
+
+/// The graphics card's copies of meshes and textures, each made when it is first drawn.
+class GpuStore {
+ public:
+  void Bind(const MeshPtr& mesh);
+  /// Brings the copy up to date and binds it. A deferred texture may draw to paint itself, so a
+  /// pass calls this for all its textures before it sets any state.
+  void Bind(const TexturePtr& texture);
+  void BindAsTarget(const TexturePtr& texture);
+  /// Frees the copies of what no longer exists.
+  void Sweep();
+
+ private:
+  struct MeshCopy {
+    std::weak_ptr<const Mesh> source;
+    GlVertexArray layout;
+    GlBuffer vertices;
+    GlBuffer indices;
+  };
+  struct TextureCopy {
+    std::weak_ptr<const Texture> source;
+    GlTexture name;
+    Framebuffer framebuffer;
+  };
+
+  static void Create(TextureCopy& copy, Texture& texture);
+  static void Send(const Texture& texture, const std::vector<Color32>& pixels, Texture::Rows rows);
+
+  std::unordered_map<const Mesh*, MeshCopy> _meshes;
+  std::unordered_map<const Texture*, TextureCopy> _textures;
+};
+
+}  // namespace engine::detail
