@@ -50,7 +50,7 @@ Rect FootprintOf(const Lamp& lamp, float halfAngle) {
   const Quat aim = LookRotation(lamp.direction);
   const float side = std::tan(halfAngle);
   Rect rect{foot, foot};
-  for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+  for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
     const Vec3 edge = aim * Vec3(corner * side, 1);
     const float length = edge.y < 0 ? std::min(lamp.range, lamp.position.y / -edge.y) : lamp.range;
     const Vec2 end = foot + Vec2(edge.x, edge.z) * length;

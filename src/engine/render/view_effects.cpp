@@ -13,11 +13,11 @@ using Particle = ParticleSystem::Particle;
 MeshPtr MakeCube() {
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
-  for (const Vec3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+  for (const Vec3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
     const Vec3 u(normal.y, normal.z, normal.x);
     const Vec3 v = glm::cross(normal, u);
     for (const uint32_t corner : {0, 1, 2, 0, 2, 3}) indices.push_back(vertices.size() + corner);
-    for (const Vec3 corner : {-u - v, u - v, u + v, v - u}) {
+    for (const Vec3& corner : {-u - v, u - v, u + v, v - u}) {
       vertices.push_back({(normal + corner) * 0.5f, normal});
     }
   }
@@ -71,7 +71,7 @@ void AddBillboard(View& view, const Particle& particle, const ParticleSettings& 
   const float alpha = particle.color.a * InverseLerp(1.6f, 0.8f, screenShare);
   const Color32 color = Fogged(view, particle.position, particle.color.WithAlpha(alpha));
   if (color.a == 0) return;
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
     const Vec2 corner = uv * 2.0f - 1.0f;
     view.effects.vertices.push_back(
         {particle.position + across * corner.x + along * corner.y, uv, color});
