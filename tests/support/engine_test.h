@@ -60,5 +60,4 @@ class EngineTest : public testing::Test {
   void Quit();
 
   engine::Object _listener;
-  int _faults = 0;
 };

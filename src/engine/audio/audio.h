@@ -65,6 +65,10 @@ class Audio {
   static std::string CurrentMusic();
   /// Raised for every sound that is asked for while sounds are not muted.
   static Event<const std::string&>& SoundPlayed();
+
+  // For the frame loop.
+  static void Update();
+  static void SetPaused(bool paused);
 };
 
 }  // namespace engine

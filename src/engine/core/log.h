@@ -14,6 +14,9 @@ enum class LogLevel { Info, Warning, Error };
 /// Receives each line; it may hold `<color=…>` and `<b>` tags.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
+/// Turns the tags of a line into terminal colours, or strips them.
+std::string ResolveLogTags(std::string_view line, bool colored);
+
 /// Writes to stderr, with tags as colours on a terminal and stripped elsewhere.
 void WriteToConsole(LogLevel level, std::string_view line);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/environment.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ class Runtime {
   void RunFixedSteps();
   float StepShare() const;
 
+  FolderLock _lock;
   double _unsimulated = 0;  ///< Game seconds that no fixed step has covered yet.
   bool _paused = false;
 };

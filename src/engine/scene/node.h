@@ -139,6 +139,8 @@ class Node final : public Object {
   void Attach(std::unique_ptr<Component> component, uint8_t* typeCallbacks);
   void VisitComponents(Search search, const std::function<void(Component&)>& visit) const;
   void Moved();
+  void MarkStale();
+  void NotifyMoved();
   void RefreshWorld() const;
 
   Node* _parent = nullptr;

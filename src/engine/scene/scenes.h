@@ -49,7 +49,11 @@ class Scenes {
   static Ref<Node> FindNode(std::string_view name) { return World()->Find(name); }
   static int LiveNodeCount();
 
+  /// For the frame loop: carries out the scene change that is due.
+  static void ApplyPendingLoad();
+
  private:
+  struct Catalog;
   static Ref<Node> World();
 };
 
