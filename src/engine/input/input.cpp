@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <deque>
+#include <utility>
 
 #include "engine/core/app_local.h"
 #include "engine/input/haptics.h"
