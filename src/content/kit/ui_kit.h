@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/kit/palette.h"
+#include "content/kit/ui_sprites.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -13,14 +14,6 @@
 /// The pieces that every screen is made of. Each adds one child to `parent`, and lengths are canvas
 /// units. Only buttons, backdrops and sheets stop the pointer.
 namespace content::kit {
-
-/// The sprite of data/icons/<name>.svg. Any screen may use coin, gear, ticket, video, close, check,
-/// lock, plus, home, settings, play, arrow (pointing right), star, hand, gift, music, sound and
-/// vibration. An icon is drawn on 128 by 128 units with an ink outline 7 thick.
-engine::SpritePtr IconSprite(std::string_view name);
-
-/// A white sliced sprite, to be tinted by an image's colour.
-engine::SpritePtr RoundedSprite(float radius);
 
 struct TextOptions {
   std::string text = {};
@@ -40,11 +33,6 @@ engine::Ref<engine::Image> Icon(engine::Ref<engine::Node> parent, engine::Sprite
 engine::Ref<engine::Image> Icon(engine::Ref<engine::Node> parent, std::string_view name,
                                 const engine::Placement& place = engine::Placement::Fill());
 
-enum class PanelStyle {
-  Flat,      ///< One colour, which may be translucent.
-  Outlined,  ///< With an ink outline.
-  Raised,    ///< With an outline, a gloss and a darker lip below: a card.
-};
 struct PanelOptions {
   engine::Placement place = engine::Placement::Fill();
   engine::Color color = palette::kPaper;
@@ -54,8 +42,6 @@ struct PanelOptions {
 };
 /// A flat panel takes its colour from the image's; the others have it in their sprite.
 engine::Ref<engine::Image> Panel(engine::Ref<engine::Node> parent, const PanelOptions& options);
-/// The sprite of a panel or a button's face, for one that changes colour.
-engine::SpritePtr PanelSprite(PanelStyle style, engine::Color color, float radius = 36);
 
 struct PillOptions {
   engine::Placement place;  ///< Of a fixed height.
