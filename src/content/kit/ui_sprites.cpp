@@ -11,6 +11,7 @@ namespace {
 using namespace engine;
 
 constexpr float kStretchedSide = 8;  ///< Of the middle of a sliced sprite.
+constexpr int kRaysSide = 384;       ///< Pixels.
 constexpr float kHighlight = 6;
 constexpr float kSmallestRaisedRadius = kOutline + kHighlight + 2;
 
@@ -56,22 +57,20 @@ Vec2 SlicedSize(Vec4 border) {
   return Vec2(border.x + border.z, border.y + border.w) + kStretchedSide;
 }
 
-TexturePtr DrawRays() {
-  constexpr int kSide = 384;
+std::vector<Color32> DrawRays() {
   constexpr float kRays = 12;
-  auto texture = std::make_shared<Texture>(kSide, kSide);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const Vec2 point = (Vec2(x, y) + 0.5f) * 2.0f / float(kSide) - 1.0f;
+  std::vector<Color32> pixels;
+  for (int y = 0; y < kRaysSide; ++y) {
+    for (int x = 0; x < kRaysSide; ++x) {
+      const Vec2 point = (Vec2(x, y) + 0.5f) * 2.0f / float(kRaysSide) - 1.0f;
       const float distance = glm::length(point);
       const float wave = std::cos(std::atan2(point.y, point.x) * kRays);
       const float ray = Clamp01(0.5f + wave * distance * 9) * glm::smoothstep(1.0f, 0.2f, distance);
       const float glow = glm::smoothstep(0.62f, 0.0f, distance);
-      texture->SetPixel(x, y, ToColor32(kWhite.WithAlpha(Lerp(0.62f * ray, 1.0f, glow))));
+      pixels.push_back(ToColor32(kWhite.WithAlpha(Lerp(0.62f * ray, 1.0f, glow))));
     }
   }
-  texture->Upload();
-  return texture;
+  return pixels;
 }
 
 }  // namespace
@@ -120,7 +119,7 @@ SpritePtr BarSprite(float height) {
 
 SpritePtr RaysSprite() {
   struct Rays {
-    SpritePtr sprite = Sprite::FromTexture(DrawRays());
+    SpritePtr sprite = Sprite::FromTexture(Texture::Deferred(kRaysSide, kRaysSide, DrawRays));
   };
   return AppLocal<Rays>().sprite;
 }

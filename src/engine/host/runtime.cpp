@@ -108,9 +108,6 @@ float Runtime::StepShare() const {
 }
 
 // BEGIN interim defaults
-[[gnu::weak]] void Canvases::BeginFrame() {}
-[[gnu::weak]] void Canvases::Arrange() {}
-[[gnu::weak]] const Overlay& Canvases::Paint() { return AppLocal<Overlay>(); }
 [[gnu::weak]] void Physics::Step(float) {}
 [[gnu::weak]] void Physics::BeginInterpolation(float) {}
 [[gnu::weak]] void Physics::EndInterpolation() {}

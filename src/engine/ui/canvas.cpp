@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "engine/render/camera.h"
+#include "engine/render/roster.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas_painter.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/painter.h"
 #include "engine/ui/pointer_router.h"
-#include "engine/ui/roster.h"
 #include "engine/ui/world_label.h"
 
 namespace engine {
@@ -83,7 +83,7 @@ void AddCanvasTargets(const DrawList& list, std::vector<Canvases::Target>& targe
 void AddWorldTargets(const DrawList& list, std::vector<Canvases::Target>& targets) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
-  for (const Ref<WorldTarget>& target : Roster<WorldTarget>::Active()) {
+  for (const WorldTarget* target : Roster<WorldTarget>::All()) {
     const Vec3 point = camera->WorldToScreen(target->node->Position());
     const Ref<Node> hit = point.z > 0 ? list.Raycast(Vec2(point)) : nullptr;
     if (hit && (hit == target->surface || PointerRouter::ReceiverOf(hit) == target->surface)) {
@@ -99,10 +99,12 @@ float Canvas::ScaleFactor() {
   return std::min(scale.x, scale.y);
 }
 
-void Canvas::Awake() {
-  Roster<Canvas>::Add(this);
+void Canvas::OnEnable() {
+  Roster<Canvas>::Join(this);
   Fit(*this);
 }
+
+void Canvas::OnDisable() { Roster<Canvas>::Leave(this); }
 
 Ref<Canvas> AddCanvas(Ref<Node> parent, std::string name, int sortingOrder) {
   const Ref<Canvas> canvas = parent->AddChild(std::move(name))->Add<Canvas>();
@@ -111,7 +113,9 @@ Ref<Canvas> AddCanvas(Ref<Node> parent, std::string name, int sortingOrder) {
   return canvas;
 }
 
-void WorldTarget::Awake() { Roster<WorldTarget>::Add(this); }
+void WorldTarget::OnEnable() { Roster<WorldTarget>::Join(this); }
+
+void WorldTarget::OnDisable() { Roster<WorldTarget>::Leave(this); }
 
 Ref<Node> Canvases::Raycast(Vec2 screenPoint) { return DrawList().Raycast(screenPoint); }
 
@@ -137,17 +141,17 @@ std::vector<std::string> Canvases::VisibleTexts() {
 }
 
 void Canvases::BeginFrame() {
-  for (const Ref<Canvas>& canvas : Roster<Canvas>::Active()) Fit(*canvas);
+  for (const Canvas* canvas : Roster<Canvas>::All()) Fit(*canvas);
   AppLocal<PointerRouter>().Route();
 }
 
 void Canvases::Arrange() {
-  for (const Ref<LayoutGroup>& group : Roster<LayoutGroup>::Active()) group->Arrange();
+  for (LayoutGroup* group : Roster<LayoutGroup>::All()) group->Arrange();
 }
 
 const Overlay& Canvases::Paint() {
   WorldLabel::LetterChanged();
-  return AppLocal<detail::Painter>().Paint(DrawList());
+  return AppLocal<detail::CanvasPainter>().Paint(DrawList());
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ class Canvas : public Component {
   static float ScaleFactor();
 
  private:
-  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// Adds a child with a canvas that is ready for `AddRect`, inside a builder too.
@@ -46,7 +47,8 @@ class WorldTarget : public Component {
   Ref<Node> surface;
 
  private:
-  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// All canvases together.

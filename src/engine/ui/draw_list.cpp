@@ -1,9 +1,9 @@
 #include "engine/ui/draw_list.h"
 
+#include "engine/render/roster.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/roster.h"
 
 namespace engine::detail {
 namespace {
@@ -30,9 +30,9 @@ void Inherit(const Node& node, Inherited& inherited) {
 }  // namespace
 
 DrawList::DrawList() {
-  std::vector<Ref<Canvas>> canvases = Roster<Canvas>::Active();
-  std::ranges::stable_sort(canvases, {}, [](Ref<Canvas> canvas) { return canvas->sortingOrder; });
-  for (const Ref<Canvas>& canvas : canvases) {
+  std::vector<Canvas*> canvases = Roster<Canvas>::All();
+  std::ranges::stable_sort(canvases, {}, &Canvas::sortingOrder);
+  for (const Canvas* canvas : canvases) {
     Inherited inherited{.clip = {{}, Screen::Size()}};
     for (Ref<Node> above = canvas->node->Parent(); above; above = above->Parent()) {
       Inherit(*above, inherited);

@@ -6,7 +6,7 @@
 namespace engine {
 
 namespace detail {
-class Painter;
+class CanvasPainter;
 }
 
 /// Something that a canvas draws in its node's rectangle.
@@ -20,10 +20,10 @@ class Graphic : public Component {
   Ref<RectTransform> Rect() const { return node->Get<RectTransform>(); }
 
  private:
-  friend class detail::Painter;
+  friend class detail::CanvasPainter;
 
   /// `area` is the node's local rectangle.
-  virtual void Paint(detail::Painter& painter, const engine::Rect& area) const = 0;
+  virtual void Paint(detail::CanvasPainter& painter, const engine::Rect& area) const = 0;
 };
 
 }  // namespace engine

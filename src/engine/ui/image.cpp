@@ -4,12 +4,12 @@
 
 #include "engine/render/particle_system.h"
 #include "engine/ui/atlas.h"
-#include "engine/ui/painter.h"
+#include "engine/ui/canvas_painter.h"
 
 namespace engine {
 namespace {
 
-using detail::Painter;
+using detail::CanvasPainter;
 using detail::Patch;
 
 /// Pixels from which a flat middle is worth a batch of its own, to be drawn without a texture.
@@ -55,10 +55,10 @@ std::vector<Vec2> Sector(const Rect& area, float turns) {
 
 /// Draws the part of `area` that the fill leaves, with the corners that `cornerAt` gives.
 template <class CornerAt>
-void PaintFilled(Painter& painter, const Image& image, const Rect& area, const TexturePtr& texture,
-                 CornerAt cornerAt) {
+void PaintFilled(CanvasPainter& painter, const Image& image, const Rect& area,
+                 const TexturePtr& texture, CornerAt cornerAt) {
   if (image.fill == Image::Fill::Clockwise && image.fillAmount < 1) {
-    std::vector<Painter::Corner> corners;
+    std::vector<CanvasPainter::Corner> corners;
     for (const Vec2& point : Sector(area, image.fillAmount)) corners.push_back(cornerAt(point));
     painter.Fan(corners, texture);
     return;
@@ -69,15 +69,15 @@ void PaintFilled(Painter& painter, const Image& image, const Rect& area, const T
               texture);
 }
 
-void PaintPlain(Painter& painter, const Image& image, const Rect& area) {
+void PaintPlain(CanvasPainter& painter, const Image& image, const Rect& area) {
   const Color top = image.color;
   const Color bottom = image.bottomColor ? *image.bottomColor * kWhite.WithAlpha(top.a) : top;
   PaintFilled(painter, image, area, {}, [&](Vec2 point) {
-    return Painter::Corner{point, {}, Lerp(bottom, top, Remap(point, area, kWholeTexture).y)};
+    return CanvasPainter::Corner{point, {}, Lerp(bottom, top, Remap(point, area, kWholeTexture).y)};
   });
 }
 
-void PaintWhole(Painter& painter, const Image& image, const Rect& area) {
+void PaintWhole(CanvasPainter& painter, const Image& image, const Rect& area) {
   const Sprite& sprite = *image.sprite;
   const Rect whole = SpriteArea(image, area);
   const Vec2 density = painter.Scale() * whole.Size() / sprite.Size();
@@ -86,7 +86,7 @@ void PaintWhole(Painter& painter, const Image& image, const Rect& area) {
                           : sprite.Rasterised(std::max(density.x, density.y), painter.IsGrey());
   if (!patch.texture) return;
   PaintFilled(painter, image, detail::Intersection(whole, area), patch.texture, [&](Vec2 point) {
-    return Painter::Corner{point, Remap(point, whole, patch.uv), image.color};
+    return CanvasPainter::Corner{point, Remap(point, whole, patch.uv), image.color};
   });
 }
 
@@ -96,7 +96,7 @@ std::array<Vec2, 4> Cuts(const Rect& area, Vec4 border, Vec2 scale) {
           area.max - Vec2(border.z, border.w) * scale, area.max};
 }
 
-void PaintSliced(Painter& painter, const Image& image, const Rect& area) {
+void PaintSliced(CanvasPainter& painter, const Image& image, const Rect& area) {
   const Sprite& sprite = *image.sprite;
   const Vec4 border = sprite.Border();
   // Borders that do not fit shrink alike in both directions, which keeps corners round.
@@ -130,7 +130,7 @@ void PaintSliced(Painter& painter, const Image& image, const Rect& area) {
 
 }  // namespace
 
-void Image::Paint(Painter& painter, const engine::Rect& area) const {
+void Image::Paint(CanvasPainter& painter, const engine::Rect& area) const {
   if (!detail::HasArea(area) || !(fillAmount > 0)) return;
   if (!sprite) {
     PaintPlain(painter, *this, area);
@@ -145,7 +145,7 @@ void CanvasParticles::Awake() {
   if (const auto system = node->Get<ParticleSystem>()) system->drawInWorld = false;
 }
 
-void CanvasParticles::Paint(Painter& painter, const engine::Rect&) const {
+void CanvasParticles::Paint(CanvasPainter& painter, const engine::Rect&) const {
   using Look = ParticleSettings::Look;
   const auto system = node->Get<ParticleSystem>();
   if (!system) return;
@@ -164,7 +164,7 @@ void CanvasParticles::Paint(Painter& painter, const engine::Rect&) const {
     const Vec2 across = Vec2(-axis.y, axis.x) * particle.size;
     const auto cornerAt = [&](Vec2 uv) {
       const Vec2 point = Vec2(particle.position) + along * (uv.x - 0.5f) + across * (uv.y - 0.5f);
-      return Painter::Corner{point, uv, particle.color * color};
+      return CanvasPainter::Corner{point, uv, particle.color * color};
     };
     painter.ScreenFan(
         std::array{cornerAt({0, 0}), cornerAt({0, 1}), cornerAt({1, 1}), cornerAt({1, 0})},

@@ -24,14 +24,14 @@ class Image : public Graphic {
   std::optional<Color> bottomColor;
 
  private:
-  void Paint(detail::Painter& painter, const engine::Rect& area) const override;
+  void Paint(detail::CanvasPainter& painter, const engine::Rect& area) const override;
 };
 
 /// Draws the `ParticleSystem` of its node on the canvas, whose sizes are then canvas units.
 class CanvasParticles : public Graphic {
  private:
   void Awake() override;
-  void Paint(detail::Painter& painter, const engine::Rect& area) const override;
+  void Paint(detail::CanvasPainter& painter, const engine::Rect& area) const override;
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ui/label.h"
 
 #include "engine/core/app_local.h"
+#include "engine/ui/canvas_painter.h"
 #include "engine/ui/font.h"
-#include "engine/ui/painter.h"
 
 namespace engine {
 namespace {
@@ -11,7 +11,7 @@ constexpr int kLargestGlyph = 256;
 
 }  // namespace
 
-void Label::Paint(detail::Painter& painter, const engine::Rect& area) const {
+void Label::Paint(detail::CanvasPainter& painter, const engine::Rect& area) const {
   if (text.empty()) return;
   detail::TextBlock block{text, fontSize, area.Size(), weight, align, wrap, outline};
   if (block != _laidOut) {

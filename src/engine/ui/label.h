@@ -20,7 +20,7 @@ class Label : public Graphic {
   float shadow = 0;  ///< How far the outline is repeated below, as a share of the font size.
 
  private:
-  void Paint(detail::Painter& painter, const engine::Rect& area) const override;
+  void Paint(detail::CanvasPainter& painter, const engine::Rect& area) const override;
 
   mutable detail::TextBlock _laidOut;
   mutable detail::TextLayout _layout;

@@ -2,8 +2,8 @@
 
 #include <span>
 
+#include "engine/render/roster.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/roster.h"
 
 namespace engine {
 namespace {
@@ -32,7 +32,9 @@ void PlaceRow(const Row& row, Vec2 center, float gap) {
 
 }  // namespace
 
-void LayoutGroup::Awake() { detail::Roster<LayoutGroup>::Add(this); }
+void LayoutGroup::OnEnable() { detail::Roster<LayoutGroup>::Join(this); }
+
+void LayoutGroup::OnDisable() { detail::Roster<LayoutGroup>::Leave(this); }
 
 void LayoutGroup::Arrange() {
   std::vector<RectTransform*> items;

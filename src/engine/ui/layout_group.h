@@ -16,7 +16,8 @@ class LayoutGroup : public Component {
   void Arrange();
 
  private:
-  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_value.h"
 #include "engine/storage/files.h"
-#include "engine/ui/painter.h"
+#include "engine/ui/canvas_painter.h"
 #include "engine/ui/sdl_surface.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/ui/world_label.h"
 
+#include "engine/core/app_local.h"
 #include "engine/core/log.h"
 #include "engine/ui/font.h"
-#include "engine/ui/roster.h"
 
 namespace engine {
 namespace {
@@ -16,6 +16,7 @@ constexpr Font::Stroke kOutline{.radius = 0.09f, .drop = 0.05f};
 struct Lettering {
   detail::Atlas atlas{Texture::Filter::Mipmapped};
   MaterialPtr material = std::make_shared<Material>(Material{.blend = Blend::Alpha, .lit = false});
+  std::vector<Ref<WorldLabel>> changed;
 };
 
 struct Quads {
@@ -33,7 +34,7 @@ struct Quads {
 };
 
 void AddGlyphs(Quads& quads, const detail::TextLayout& layout, Font::Stroke stroke, Color color) {
-  auto& [atlas, material] = AppLocal<Lettering>();
+  auto& [atlas, material, changed] = AppLocal<Lettering>();
   Font& font = Font::Of(FontWeight::Black);
   for (const auto& [character, pen] : layout.glyphs) {
     const detail::Patch& glyph = font.Glyph(atlas, character, kGlyphPixels, stroke);
@@ -60,14 +61,20 @@ void WorldLabel::SetText(std::string text) {
 }
 
 void WorldLabel::MarkChanged() {
-  if (!std::exchange(_changed, true)) detail::Roster<WorldLabel>::Add(this);
+  if (std::exchange(_changed, true)) return;
+  auto& changed = AppLocal<Lettering>().changed;
+  if (changed.size() == changed.capacity()) std::erase(changed, nullptr);
+  changed.emplace_back(this);
 }
 
 void WorldLabel::LetterChanged() {
-  const std::vector<Ref<WorldLabel>> changed = detail::Roster<WorldLabel>::Active();
-  detail::Roster<WorldLabel>::RemoveActive();
-  for (const Ref<WorldLabel>& label : changed) Faults::Guard([&] { label->Letter(); });
-  AppLocal<Lettering>().atlas.Upload();
+  auto& lettering = AppLocal<Lettering>();
+  for (const Ref<WorldLabel>& label : lettering.changed) {
+    if (label && label->IsActiveAndEnabled()) Faults::Guard([&] { label->Letter(); });
+  }
+  std::erase_if(lettering.changed,
+                [](Ref<WorldLabel> label) { return !label || !label->_changed; });
+  lettering.atlas.Upload();
 }
 
 void WorldLabel::Letter() {

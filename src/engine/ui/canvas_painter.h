@@ -8,7 +8,7 @@
 namespace engine::detail {
 
 /// Collects what the graphics draw into an `Overlay`.
-class Painter {
+class CanvasPainter {
  public:
   struct Corner {
     Vec2 position;

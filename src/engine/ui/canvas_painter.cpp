@@ -1,4 +1,4 @@
-#include "engine/ui/painter.h"
+#include "engine/ui/canvas_painter.h"
 
 #include <array>
 
@@ -23,7 +23,7 @@ Rect BoxAround(std::span<const Overlay::Vertex> corners) {
 
 }  // namespace
 
-const Overlay& Painter::Paint(const DrawList& list) {
+const Overlay& CanvasPainter::Paint(const DrawList& list) {
   auto& atlas = AppLocal<Atlas>();
   atlas.DropIfOverfull();
   Clear();
@@ -38,18 +38,18 @@ const Overlay& Painter::Paint(const DrawList& list) {
   return _overlay;
 }
 
-void Painter::Clear() {
+void CanvasPainter::Clear() {
   _overlay.vertices.clear();
   _overlay.indices.clear();
   _overlay.batches.clear();
   _overlay.hidesScene = false;
 }
 
-Vec2 Painter::Scale() const {
+Vec2 CanvasPainter::Scale() const {
   return {glm::length(Vec2(_toScreen[0])), glm::length(Vec2(_toScreen[1]))};
 }
 
-void Painter::Quad(const Rect& area, Color color, const TexturePtr& texture, const Rect& uv) {
+void CanvasPainter::Quad(const Rect& area, Color color, const TexturePtr& texture, const Rect& uv) {
   Fan(std::array<Corner, 4>{{{area.min, uv.min, color},
                              {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color},
                              {area.max, uv.max, color},
@@ -57,16 +57,16 @@ void Painter::Quad(const Rect& area, Color color, const TexturePtr& texture, con
       texture);
 }
 
-void Painter::Fan(std::span<const Corner> corners, const TexturePtr& texture) {
+void CanvasPainter::Fan(std::span<const Corner> corners, const TexturePtr& texture) {
   Emit(corners, texture, _toScreen);
 }
 
-void Painter::ScreenFan(std::span<const Corner> corners, const TexturePtr& texture) {
+void CanvasPainter::ScreenFan(std::span<const Corner> corners, const TexturePtr& texture) {
   Emit(corners, texture, Mat4(1));
 }
 
-void Painter::Emit(std::span<const Corner> corners, const TexturePtr& texture,
-                   const Mat4& toScreen) {
+void CanvasPainter::Emit(std::span<const Corner> corners, const TexturePtr& texture,
+                         const Mat4& toScreen) {
   _corners.clear();
   bool shows = false;
   for (const Corner& corner : corners) {
@@ -90,7 +90,7 @@ void Painter::Emit(std::span<const Corner> corners, const TexturePtr& texture,
   }
 }
 
-Overlay::Batch& Painter::BatchFor(const TexturePtr& texture) {
+Overlay::Batch& CanvasPainter::BatchFor(const TexturePtr& texture) {
   auto& batches = _overlay.batches;
   const Rect& clip = _inherited.clip;
   if (batches.empty() || batches.back().texture != texture || batches.back().clip.min != clip.min ||
@@ -100,7 +100,7 @@ Overlay::Batch& Painter::BatchFor(const TexturePtr& texture) {
   return batches.back();
 }
 
-bool Painter::CoversScreen(std::span<const Overlay::Vertex> corners) const {
+bool CanvasPainter::CoversScreen(std::span<const Overlay::Vertex> corners) const {
   const bool upright = _toScreen[0].y == 0 && _toScreen[1].x == 0;
   const bool opaque = std::ranges::all_of(corners, [](auto& at) { return at.color.a == 255; });
   const Rect covered = Intersection(BoxAround(corners), _inherited.clip);
