@@ -19,8 +19,23 @@ class Path : public Component {
   float Length() const;
   Vec3 PointAt(float distance, EndOfPath end = EndOfPath::Loop) const;
   Vec3 DirectionAt(float distance, EndOfPath end = EndOfPath::Loop) const;
+  /// Looks along the path. It starts upright and rolls no more than the bends make it.
   Quat RotationAt(float distance, EndOfPath end = EndOfPath::Loop) const;
   float ClosestDistance(Vec3 worldPoint) const;
+
+ private:
+  struct Sample {
+    Vec3 point;
+    Quat rotation = kIdentity;
+  };
+
+  Sample SampleAt(float distance, EndOfPath end) const;
+  /// Of each sample from the start, at the node's present scale.
+  const std::vector<float>& Distances() const;
+
+  std::vector<Sample> _samples = {Sample()};
+  mutable std::vector<float> _distances;
+  mutable Vec3 _measuredScale;
 };
 
 }  // namespace engine

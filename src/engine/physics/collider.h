@@ -10,6 +10,12 @@ namespace engine {
 
 class RigidBody;
 
+namespace detail {
+class PhysicsWorld;
+class Shape;
+struct Fixture;
+}  // namespace detail
+
 /// Two surfaces that touch use the mean of their values. Changes apply at once.
 struct PhysicsMaterial {
   float friction = 0.6f;
@@ -21,6 +27,8 @@ using PhysicsMaterialPtr = std::shared_ptr<PhysicsMaterial>;
 /// stands still unless the node is moved.
 class Collider : public Component {
  public:
+  ~Collider() override;
+
   bool IsTrigger() const;
   void SetTrigger(bool trigger);
   const PhysicsMaterialPtr& Material() const;
@@ -30,6 +38,20 @@ class Collider : public Component {
   Ref<RigidBody> Body() const;
   /// The object it is part of: its body's node, or its own without a body.
   Ref<Node> BodyNode() const;
+
+ protected:
+  Collider(const detail::Shape& shape, Vec3 center);
+  void SetShape(const detail::Shape& shape, Vec3 center);
+
+ private:
+  friend class detail::PhysicsWorld;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnMoved() override;
+
+  std::unique_ptr<detail::Fixture> _fixture;
+  PhysicsMaterialPtr _material;
 };
 
 class BoxCollider : public Collider {
@@ -50,7 +72,10 @@ class CylinderCollider : public Collider {
 
 /// Level ground without an edge: all that lies below its node. It gives exact contacts however far
 /// from the origin they are, which a huge box does not. It cannot be part of a body.
-class PlaneCollider : public Collider {};
+class PlaneCollider : public Collider {
+ public:
+  PlaneCollider();
+};
 
 /// The convex hull of a mesh.
 class MeshCollider : public Collider {
@@ -58,7 +83,11 @@ class MeshCollider : public Collider {
   explicit MeshCollider(MeshPtr mesh = {});
 
   const MeshPtr& Mesh() const;
+  /// Without a mesh it touches nothing.
   void SetMesh(MeshPtr mesh);
+
+ private:
+  MeshPtr _mesh;
 };
 
 struct Collision {
@@ -69,7 +98,8 @@ struct Collision {
 
 /// A second base of components that want contacts; they are told on the node of a collider that is
 /// touched and on the node of its body. A contact begins and ends once per pair of objects, however
-/// many colliders each has. One of the two must be a dynamic body.
+/// many colliders each has. One of the two must be a dynamic body. A contact with a collider that
+/// is destroyed ends without a word, and bodies that are asleep report no `OnCollisionStay`.
 class ContactListener {
  public:
   /// Either collider is a trigger.

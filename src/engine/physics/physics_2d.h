@@ -13,6 +13,10 @@ class Collider2D : public Component {
  public:
   Vec2 size{1};
   Vec2 center;
+
+ private:
+  friend class Physics2D;
+  std::vector<Ref<Collider2D>> _ignored;
 };
 
 /// Groups the flat colliders on its node and those below it that have no nearer body.

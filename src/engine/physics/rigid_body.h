@@ -1,9 +1,17 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+namespace detail {
+class PhysicsWorld;
+struct Body;
+struct Link;
+}  // namespace detail
 
 enum class ForceMode { Force, Impulse, VelocityChange };
 
@@ -27,8 +35,12 @@ constexpr Freeze operator|(Freeze a, Freeze b) {
 /// all of this can be called then.
 class RigidBody : public Component {
  public:
-  /// A dynamic body's way between two steps is swept for triggers, also when game code carried it.
+  /// A dynamic body's way between two steps is swept for triggers, also when game code carried it,
+  /// and is drawn as one smooth move. Without this, writing its transform is a jump.
   bool sweepsTriggers = false;
+
+  RigidBody();
+  ~RigidBody() override;
 
   float Mass() const;
   void SetMass(float mass);  ///< 1 at first.
@@ -47,15 +59,36 @@ class RigidBody : public Component {
   void SetAngularVelocity(Vec3 velocity);
   /// Ignored by a kinematic body.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
+  /// It has lain still for a while, and costs next to nothing until something disturbs it.
+  bool IsSleeping() const;
+
+ private:
+  friend class detail::PhysicsWorld;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnMoved() override;
+
+  std::unique_ptr<detail::Body> _body;
 };
 
-/// A ball joint at its node's origin, between that node's body and `connected`.
+/// A ball joint at its node's origin, between that node's body and `connected`. The limits count
+/// from the pose that the two have when the joint is enabled.
 class Joint : public Component {
  public:
   Ref<RigidBody> connected;
   Vec3 twistAxis = kUp;   ///< In the node's space.
   float swingLimit = 45;  ///< Degrees.
   float twistLimit = 20;
+
+  Joint();
+  ~Joint() override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  std::unique_ptr<detail::Link> _link;
 };
 
 }  // namespace engine
