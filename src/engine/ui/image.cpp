@@ -23,7 +23,7 @@ Vec2 Remap(Vec2 point, const Rect& from, const Rect& to) {
 
 /// Where the whole sprite lies, which for `Cover` is more than `area`.
 Rect SpriteArea(const Image& image, const Rect& area) {
-  if (!image.sprite || image.fit == Image::Fit::Stretch) return area;
+  if (image.fit == Image::Fit::Stretch) return area;
   const Vec2 ratio = area.Size() / image.sprite->Size();
   const float scale =
       image.fit == Image::Fit::Contain ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y);
@@ -133,7 +133,7 @@ void PaintSliced(CanvasPainter& painter, const Image& image, const Rect& area) {
 void Image::Paint(CanvasPainter& painter, const engine::Rect& area) const {
   if (!detail::HasArea(area) || !(fillAmount > 0)) return;
   if (!sprite) {
-    PaintPlain(painter, *this, area);
+    if (fit == Fit::Stretch) PaintPlain(painter, *this, area);
   } else if (fit == Fit::Stretch && fill != Fill::Clockwise && sprite->Border() != Vec4(0)) {
     PaintSliced(painter, *this, area);
   } else {

@@ -16,7 +16,7 @@ class Image : public Graphic {
   };
   enum class Fill { LeftToRight, BottomToTop, Clockwise };
 
-  SpritePtr sprite;  ///< None: a plain rectangle.
+  SpritePtr sprite;  ///< None: a plain rectangle when stretched, and otherwise nothing.
   Fit fit = Fit::Stretch;
   Fill fill = Fill::LeftToRight;
   float fillAmount = 1;  ///< The share that shows, 0 to 1.

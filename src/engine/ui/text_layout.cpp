@@ -11,6 +11,7 @@ namespace {
 // Shares of the font size.
 constexpr float kLineHeight = 1.2f;
 constexpr float kCapHeight = 0.73f;
+constexpr float kBlank = 0.27f;  ///< Wider than the typeface's own, which outlines would close up.
 
 constexpr float kShrinkStep = 0.95f;
 constexpr int kMostShrinkSteps = 40;
@@ -39,6 +40,7 @@ std::u32string DecodeUtf8(std::string_view text) {
 
 /// From the pen position of the character at `index` to that of the next.
 float Step(Font& font, std::u32string_view text, size_t index) {
+  if (text[index] == ' ') return kBlank;
   const float kerning = index + 1 < text.size() ? font.Kerning(text[index], text[index + 1]) : 0;
   return font.Advance(text[index]) + kerning;
 }
