@@ -9,15 +9,15 @@ namespace content {
 
 inline constexpr int kTireTierCount = 15;
 
-// Tiers count from 0, and one outside the range is taken as the nearest. Each result is made once
-// per launch.
+// A level is a tier less 1, and one outside the range is taken as the nearest. Each result is made
+// once per launch.
 
 /// Centred, with a radius of 1 and its axle along x; 0.7 to 1 wide.
-engine::MeshPtr TireMesh(int tier);
-engine::MaterialPtr TireMaterial(int tier);
+engine::MeshPtr TireMesh(int level);
+engine::MaterialPtr TireMaterial(int level);
 /// A square three-quarter view on a clear background.
-engine::TexturePtr TireIcon(int tier);
+engine::TexturePtr TireIcon(int level);
 /// The colour that the tier is known by, for its badge and effects.
-engine::Color TireColor(int tier);
+engine::Color TireColor(int level);
 
 }  // namespace content
