@@ -13,15 +13,17 @@ constexpr float kTitleBar = 150;
 constexpr float kFrame = 22;  ///< Around a sheet's paper.
 constexpr float kContentMargin = 40;
 
-/// Turns its node clockwise, in real time.
 class Spinner : public Component {
-  static constexpr float kDegreesPerSecond = 16;
+ public:
+  explicit Spinner(float degreesPerSecond) : _degreesPerSecond(degreesPerSecond) {}
 
+ private:
   void Update() override {
-    _degrees = std::fmod(_degrees - kDegreesPerSecond * Time::UnscaledDelta(), 360.0f);
+    _degrees = std::fmod(_degrees - _degreesPerSecond * Time::UnscaledDelta(), 360.0f);
     node->SetLocalRotation(Euler(0, 0, _degrees));
   }
 
+  float _degreesPerSecond;
   float _degrees = 0;
 };
 
@@ -246,6 +248,8 @@ ProgressBarParts ProgressBar(Ref<Node> parent, const ProgressBarOptions& options
   return bar;
 }
 
+void Spin(Ref<Node> node, float degreesPerSecond) { node->Add<Spinner>(degreesPerSecond); }
+
 Ref<Image> Sunburst(Ref<Node> parent, const Placement& place, Color color) {
   const Ref<Image> rays = AddImage(parent, "Sunburst", place, RaysSprite(), color);
   // It turns about its centre, whatever pivot it was placed by.
@@ -253,7 +257,7 @@ Ref<Image> Sunburst(Ref<Node> parent, const Placement& place, Color color) {
   centred.pivot = anchor::kCenter;
   centred.position += (centred.pivot - place.pivot) * place.sizeDelta;
   rays->Rect()->Place(centred);
-  rays->node->Add<Spinner>();
+  Spin(rays->node, 16);
   return rays;
 }
 

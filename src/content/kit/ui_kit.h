@@ -159,6 +159,9 @@ struct ProgressBarParts {
 };
 ProgressBarParts ProgressBar(engine::Ref<engine::Node> parent, const ProgressBarOptions& options);
 
+/// Keeps `node` turning clockwise, in real time.
+void Spin(engine::Ref<engine::Node> node, float degreesPerSecond);
+
 /// Slowly turning rays to put behind a prize.
 engine::Ref<engine::Image> Sunburst(engine::Ref<engine::Node> parent,
                                     const engine::Placement& place,
