@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/particle_system.h"
 #include "engine/storage/data_value.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -182,6 +183,18 @@ TEST_F(PaintTest, AScalingSpriteReusesAFewPicturesAndOldPicturesAreFreed) {
     EXPECT_TRUE(Shows({}));
   }
   EXPECT_TRUE(firstPage.expired());
+}
+
+TEST_F(PaintTest, ParticlesOnACanvasAreSizedInCanvasUnits) {
+  Build(canvas, "Spark", [](Ref<Node> spark) {
+    spark->SetLocalPosition({200, 0, 0});
+    spark->Add<ParticleSystem>(ParticleSettings{.burst = 1, .speed = {0}, .size = {80}});
+    spark->Add<CanvasParticles>();
+  });
+  RunFrames(2);
+  EXPECT_FALSE(canvas->GetInChildren<ParticleSystem>()->drawInWorld);
+  EXPECT_TRUE(Shows({115, 0}));
+  EXPECT_FALSE(Shows({125, 0}));
 }
 
 TEST_F(PaintTest, AWorldLabelIsLetteredOnlyWhenItIsDrawn) {
