@@ -19,7 +19,7 @@ namespace content {
 
 // Every obstacle stands on its node's origin, on the obstacle layer, and pays once per pass.
 
-enum class CarShape { Sedan, Van, Pickup, Taxi, Police, Bus };
+enum class CarShape { Sedan, Van, Pickup, Taxi, Police, Bus, Convertible };
 
 struct CarOptions {
   CarShape shape = CarShape::Sedan;
@@ -31,7 +31,8 @@ struct CarOptions {
 
 /// About 2 wide and 4 long, facing +z; a bus is 7 long.
 engine::TemplateOf<CarObstacle> CarTemplate(const CarOptions& options);
-/// A node for a driver's hips, facing forward. It is made on the first call.
+/// A node for a driver's hips, facing forward. Only a convertible
+/// shows its driver.
 engine::Ref<engine::Node> DriverSeat(engine::Ref<CarObstacle> car);
 
 inline constexpr float kBarrierWidth = 2.6f;

@@ -31,6 +31,16 @@ PhysicsMaterial SurfaceOf(const Solid& solid) {
   return material ? *material : PhysicsMaterial();
 }
 
+btScalar ClosingSpeed(const btPersistentManifold& manifold, const btManifoldPoint& point) {
+  const auto velocity = [&](const btCollisionObject* object) {
+    const btRigidBody& body = *btRigidBody::upcast(object);
+    return body.getVelocityInLocalPoint(point.getPositionWorldOnB() -
+                                        body.getCenterOfMassPosition());
+  };
+  return (velocity(manifold.getBody1()) - velocity(manifold.getBody0()))
+      .dot(point.m_normalWorldOnB);
+}
+
 /// What Bullet's world is made of. As a base, it outlives the world.
 struct Machinery {
   btDefaultCollisionConfiguration configuration{PoolSizes()};
@@ -94,6 +104,10 @@ class Dynamics : private Machinery, public btDiscreteDynamicsWorld {
       btManifoldPoint& point = manifold.getContactPoint(i);
       point.m_combinedFriction = (a.friction + b.friction) / 2;
       point.m_combinedRestitution = (a.bounciness + b.bounciness) / 2;
+      // Bullet would spend the bounce on closing the gap, and the more so the shorter the step.
+      if (point.getDistance() > 0 && ClosingSpeed(manifold, point) > kSlowestBounce) {
+        point.setDistance(0);
+      }
       if (point.getDistance() < deepest->getDistance()) deepest = &point;
     }
     touches.push_back({first.collider, second.collider, FromBullet(deepest->getPositionWorldOnB()),

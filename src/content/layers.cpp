@@ -1,0 +1,24 @@
+#include "content/layers.h"
+
+#include <utility>
+
+#include "engine/physics/physics.h"
+
+namespace content {
+
+void SetUpLayerContacts() {
+  using namespace layer;
+  constexpr std::pair<int, int> kMeetings[] = {
+      {kDefault, kDefault}, {kDefault, kGround},   {kDefault, kTire},
+      {kTire, kGround},     {kTire, kObstacle},    {kTire, kCharacter},
+      {kDebris, kGround},   {kCharacter, kGround}, {kDebris, kDebris},
+  };
+  for (int first = 0; first <= kShopPreview; ++first) {
+    for (int second = first; second <= kShopPreview; ++second) {
+      engine::Physics::SetLayersMeet(first, second, false);
+    }
+  }
+  for (const auto& [first, second] : kMeetings) engine::Physics::SetLayersMeet(first, second, true);
+}
+
+}  // namespace content

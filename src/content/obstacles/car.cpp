@@ -1,0 +1,125 @@
+#include <fmt/core.h>
+
+#include "content/layers.h"
+#include "content/obstacles/car_design.h"
+#include "content/obstacles/obstacle_kit.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/random.h"
+#include "game/run/obstacles/car_obstacle.h"
+#include "game/run/tire/wheel_mover_controller.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+constexpr const char* kSeatName = "Seat";
+
+std::string MeshKey(const CarOptions& options) {
+  const Color32 color = ToColor32(options.color);
+  return fmt::format("{}{:02x}{:02x}{:02x}", EnumName(options.shape), color.r, color.g, color.b);
+}
+
+/// Builds what is left of a car at the moment it is hit.
+class Crash {
+ public:
+  Crash(CarObstacle& car, const CarOptions& options)
+      : _car(car),
+        _profile(ProfileOf(options.shape)),
+        _design(options.shape, options.color),
+        _key(MeshKey(options)) {}
+
+  void Build() {
+    engine::Build(_car.node, "Crash", [&](Ref<Node> parent) {
+      parent->layer = layer::kDebris;
+      AddWreck(parent);
+      for (const CarDesign::Part& part : _design.parts) {
+        _car.carPartsObs.push_back(part.kind == TypePartCar::Glass ? AddPane(parent, part)
+                                                                   : AddPart(parent, part));
+        _car.carPartsObs.back()->TypePartCar = part.kind;
+      }
+      _car.InitCar();
+    });
+    AddImpactBurst(_car, {_design.paint, _design.paint, Rgb(0xbfeeff), Rgb(0x2c3148)}, 36);
+  }
+
+ private:
+  /// A design always asks for its meshes in the same order, so their number names them.
+  MeshPtr NextMesh(const kit::Model& model) {
+    return kit::CachedMesh(fmt::format("{}.{}", _key, _meshCount++), [&] { return model; });
+  }
+
+  /// The wreck starts out flying, a little faster than the tire and away from its line. Its floor
+  /// is a tray under the whole car, which tosses the loose parts into the air.
+  void AddWreck(Ref<Node> parent) {
+    const Ref<RigidBody> body = AddDebris(parent, "Wreck", NextMesh(_design.Wreck()), {});
+    const Ref<Node> wreck = body->node;
+    const Vec3 tray(_profile.width + 1.2f, 0.16f, _profile.length + 1);
+    const Vec3 cabin(_profile.width - 0.7f, _profile.roof - 0.9f, 1);
+    wreck->Add<BoxCollider>(tray, Vec3(0, tray.y / 2, 0));
+    wreck->Add<BoxCollider>(cabin, Vec3(0, 0.4f + cabin.y / 2, 0));
+    for (const float end : {-0.25f, 0.25f}) {
+      _car.tranSpawnFx.push_back(wreck->AddChild("Gas", {0, 0.6f, end * _profile.length}));
+    }
+
+    const float tireX =
+        _car.wheelMoverController ? _car.wheelMoverController->node->Position().x : 0;
+    const float away = _car.node->Position().x < tireX ? -1 : 1;
+    body->SetMass(20);
+    body->SetVelocity({away * Random().Range(2.0f, 4.0f), Random().Range(8.0f, 10.5f),
+                       ImpactSpeed(_car) * 1.1f + 7});
+    body->SetAngularVelocity({Random().Range(2.0f, 4.0f), Random().Range(-2.0f, 2.0f),
+                              away * Random().Range(-4.0f, -2.0f)});
+    wreck->SetActive(false);
+    _car.objDie = wreck;
+  }
+
+  Ref<CarPartsObs> AddPart(Ref<Node> parent, const CarDesign::Part& part) {
+    return AddDebris(parent, EnumName(part.kind), NextMesh(part.model), part.at)
+        ->node->Add<CarPartsObs>();
+  }
+
+  Ref<CarPartsObs> AddPane(Ref<Node> parent, const CarDesign::Part& part) {
+    const Ref<Node> frame = parent->AddChild("Window", part.at);
+    const auto pane = kit::AddMesh(frame, "Pane", NextMesh(part.model))->Add<CarPartsObs>();
+    const Ref<Node> broken = frame->AddChild("Shards");
+    for (const kit::Model& shard : part.shards) {
+      AddDebris(broken, "Shard", NextMesh(shard), {})
+          ->SetAngularVelocity(Random().InsideUnitSphere() * 12.0f);
+    }
+    pane->glassBreakDirectionLocal = frame->ToLocalDirection({0, 0.45f, 1});
+    pane->minMass = 0.003f;  // The fixed impulse of a shard makes this about 33 units a second.
+    return pane;
+  }
+
+  CarObstacle& _car;
+  const CarProfile& _profile;
+  CarDesign _design;
+  std::string _key;
+  int _meshCount = 0;
+};
+
+void BuildCar(Ref<Node> node, const CarOptions& options) {
+  const CarProfile& profile = ProfileOf(options.shape);
+  const Ref<CarObstacle> car = node->Add<CarObstacle>();
+  AddTrigger(car, TypeObstacle::Car, {profile.width + 0.2f, profile.roof, profile.length},
+             {0, profile.roof / 2, 0});
+  const MeshPtr mesh = kit::CachedMesh(
+      MeshKey(options), [&] { return CarDesign(options.shape, options.color).Intact(); });
+  car->rendererCar = kit::AddMesh(node, "Body", mesh)->Get<MeshRenderer>();
+  node->AddChild(kSeatName, profile.Seat());
+  car->DistanceMove = options.driveDistance;
+  car->delayMove = options.driveDelay;
+  car->timeMove = options.driveTime;
+  car->buildFragments = [car, options] { Crash(*car, options).Build(); };
+}
+
+}  // namespace
+
+TemplateOf<CarObstacle> CarTemplate(const CarOptions& options) {
+  return {EnumName(options.shape), [options](Ref<Node> node) { BuildCar(node, options); }};
+}
+
+Ref<Node> DriverSeat(Ref<CarObstacle> car) { return car->node->Find(kSeatName); }
+
+}  // namespace content

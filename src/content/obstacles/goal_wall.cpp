@@ -1,0 +1,117 @@
+#include "content/obstacles/obstacle_kit.h"
+#include "content/obstacles/obstacles.h"
+#include "engine/ui/world_label.h"
+#include "game/run/obstacles/destination_obs.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+using kit::Axis;
+using kit::Model;
+
+constexpr Color kLight = Rgb(0xfffaf0);
+constexpr Color kDark = Rgb(0x2a3050);
+constexpr Color kRed = Rgb(0xf5403a);
+constexpr Color kGold = Rgb(0xffcd2b);
+
+constexpr float kCube = 1.2f;
+constexpr IVec2 kGroups{4, 3};
+constexpr IVec2 kCubesPerGroup{3, 2};
+constexpr float kWidth = kCube * kGroups.x * kCubesPerGroup.x;
+constexpr float kHeight = kCube * kGroups.y * kCubesPerGroup.y;
+constexpr Vec3 kBanner{kWidth + 3.6f, 2.6f, 1};
+constexpr float kBannerY = kHeight + 0.5f + kBanner.y / 2;
+/// Far beyond any aim and any bounce.
+constexpr Vec3 kTriggerSize{400, 2000, 0.2f};
+
+Model Cube(bool light) { return Model().Box(Vec3(kCube), light ? kLight : kDark, {.glow = 0.25f}); }
+
+void BuildGroup(Ref<Node> wall, IVec2 index) {
+  const Vec2 corner = Vec2(index * kCubesPerGroup) * kCube - Vec2(kWidth / 2, 0);
+  const Ref<Node> node = wall->AddChild("Group", {corner, 0});
+  const Ref<DestinationPiece> group = node->Add<DestinationPiece>();
+  group->forceSpeed = 3.2f;
+  group->randomForceOffset = 2;
+  group->brokenPieceRoot = node->AddChild("Pieces");
+  group->brokenPieceRoot->SetActive(false);
+
+  Model combined;
+  for (int x = 0; x < kCubesPerGroup.x; ++x) {
+    for (int y = 0; y < kCubesPerGroup.y; ++y) {
+      const IVec2 cell = index * kCubesPerGroup + IVec2(x, y);
+      const bool light = (cell.x + cell.y) % 2 == 0;
+      const Vec3 at((Vec2(x, y) + 0.5f) * kCube, 0);
+      const MeshPtr mesh =
+          kit::CachedMesh(light ? "LightCube" : "DarkCube", [light] { return Cube(light); });
+      // Narrower than it looks, so that neighbours at rest are not in contact.
+      AddDebris(group->brokenPieceRoot, "Cube", mesh, at)
+          ->node->Add<BoxCollider>(Vec3(kCube - 0.1f, kCube, kCube - 0.1f));
+      combined.Add(Cube(light), {.at = at});
+    }
+  }
+  const std::string key = "WallGroup" + std::to_string(index.x) + std::to_string(index.y);
+  group->meshCombine =
+      kit::AddMesh(node, "Combined", kit::CachedMesh(key, [&] { return combined; }));
+}
+
+Model Target() {
+  Model face;
+  for (int ring = 0; ring < 4; ++ring) {
+    const float radius = 0.6f * static_cast<float>(ring);
+    face.Ring(
+        radius, radius + 0.6f,
+        ring % 2 == 1 ? kRed
+        : ring == 0   ? kGold
+                      : kLight,
+        {.at = {0, kHeight / 2, kCube / 2 + 0.1f}, .axis = Axis::Z, .sides = 20, .glow = 0.5f});
+  }
+  return Model().AddAround(face, 2);
+}
+
+Model Gantry() {
+  constexpr float kTowerX = kWidth / 2 + 0.85f;
+  constexpr float kTop = kBannerY + kBanner.y / 2;
+  Model tower;
+  tower.Box({1.5f, kBannerY, 0.9f}, kRed, {.at = {0, kBannerY / 2, 0}, .bottom = false})
+      .TaperedBox({1.7f, 1, 2.4f}, {.size = {1.6f, 1.5f}}, kGold, {.at = {0, 0.5f, 0}})
+      .Beam({0, kTop, 0}, {0, kTop + 3, 0}, 0.16f, kLight)
+      .Extrude({{0, 0}, {2.2f, 0.65f}, {0, 1.3f}}, 0.06f, kGold,
+               {.at = {0, kTop + 1.7f, 0}, .axis = Axis::Z, .glow = 0.4f});
+  for (const float y : {2.6f, 4.4f, 6.2f}) {
+    tower.Box({1.56f, 0.6f, 0.96f}, kLight, {.at = {0, y, 0}, .glow = 0.25f});
+  }
+  return Model()
+      .AddPair(tower, {.at = {kTowerX, 0, 0}})
+      .BevelledBox(kBanner, 0.25f, kGold, {.at = {0, kBannerY, 0}, .glow = 0.4f})
+      .Box(kBanner + Vec3(-0.8f, -0.7f, 0.1f), kRed, {.at = {0, kBannerY, 0}, .glow = 0.5f});
+}
+
+void AddLettering(Ref<Node> wall, float yaw) {
+  const Ref<Node> node = wall->AddChild("Lettering");
+  const Quat turn = Euler(0, yaw, 0);
+  node->SetLocalPose(turn * Vec3(0, kBannerY, -kBanner.z / 2 - 0.15f), turn);
+  node->Add<WorldLabel>(WorldLabel::Style{.height = 2, .outlineColor = kDark}, "FINISH");
+}
+
+void BuildGoalWall(Ref<Node> node) {
+  const Ref<DestinationObs> wall = node->Add<DestinationObs>();
+  AddTrigger(wall, TypeObstacle::Destination, kTriggerSize, {});
+  wall->objWall =
+      kit::AddMesh(node, "Target", kit::CachedMesh("WallTarget", Target), {.castsShadow = false});
+  kit::AddMesh(node, "Gantry", kit::CachedMesh("WallGantry", Gantry));
+  AddLettering(node, 0);
+  AddLettering(node, 180);
+  for (int x = 0; x < kGroups.x; ++x) {
+    for (int y = 0; y < kGroups.y; ++y) BuildGroup(node, {x, y});
+  }
+  wall->GetAllPieceBodiesAuto();
+  wall->CreateOrAssignAllCenters();
+}
+
+}  // namespace
+
+TemplateOf<DestinationObs> GoalWallTemplate() { return {"GoalWall", BuildGoalWall}; }
+
+}  // namespace content
