@@ -174,6 +174,7 @@ void AddHorizon(View& view) {
     const Vec3 scale(view.farPlane / std::max(radius, 0.001f));
     surface.blend = Blend::Alpha;
     surface.lit = surface.fog = false;
+    surface.doubleSided = true;
     view.horizon.push_back(
         {mesh, Compose(view.eye, AngleAxis(surface.rotation, kUp), scale), std::move(surface)});
   };
