@@ -4,7 +4,7 @@
 #include "content/worlds/site.h"
 #include "content/worlds/world_meshes.h"
 #include "engine/render/light.h"
-#include "game/foundation/levels/level_data.h"
+#include "game/foundation/levels/level_data_so.h"
 #include "game/run/track/data_level_loop.h"
 
 namespace content {
