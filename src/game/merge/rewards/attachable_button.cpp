@@ -1,0 +1,26 @@
+#include "game/merge/rewards/attachable_button.h"
+
+#include "game/progression/currency/currencies_controller.h"
+
+namespace Kelvro::Merge {
+
+void AttachableButton::Activate() {
+  _isActivating = true;
+  node->SetActive(true);
+}
+
+void AttachableButton::Deactivate() {
+  _isActivating = false;
+  node->SetActive(false);
+}
+
+void TimeAttachableButton::Init() {
+  const auto wallet = Quorvane::Currency::CurrenciesController::Instance();
+  const bool hasTicket = wallet && wallet->GetBalance(CurrencyType::AdsTicket) > 0;
+  _spendType = hasTicket ? CurrencyType::AdsTicket : CurrencyType::Ads;
+  iconCurrency->sprite = wallet ? wallet->GetIcon(_spendType) : nullptr;
+  iconCurrency->SetEnabled(iconCurrency->sprite != nullptr);
+  currencyAmount->text = hasTicket ? "Ticket" : "Watch";
+}
+
+}  // namespace Kelvro::Merge

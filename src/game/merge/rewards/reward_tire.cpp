@@ -1,0 +1,107 @@
+#include "game/merge/rewards/reward_tire.h"
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "game/foundation/common/simple_pool.h"
+#include "game/merge/board/board.h"
+#include "game/merge/rewards/attachable_button.h"
+#include "game/merge/system/merge_system.h"
+#include "game/monetisation/ads/ads_manager.h"
+#include "game/progression/currency/currencies_controller.h"
+
+namespace Kelvro::Merge {
+
+using engine::Ref;
+using Quorvane::Currency::CurrencyType;
+
+namespace {
+
+void Grant(int tier, Ref<Spot> offeredSpot) {
+  const Ref<MergeSystem> system = MergeSystem::Instance();
+  const Ref<Spot> spot = offeredSpot->IsOccupied() ? system->RequireFreeSpot() : offeredSpot;
+  if (spot) system->Board()->SpawnTireToSpot(tier, spot);
+}
+
+}  // namespace
+
+void RewardTire::Activate(Ref<TimeAttachableButton> attachableButton, Ref<Spot> spot, int tier,
+                          float lifeTime, std::function<void(Ref<RewardTire>)> onDespawn,
+                          Quorvane::AdPlacement adPlacement) {
+  _attachedButton = attachableButton;
+  _attachedButton->RegisterClickAction(this, [this] { HandleOnClickReward(); });
+  _attachedButton->Activate();
+  _currentSpot = spot;
+  _tireTier = tier;
+  _adPlacement = adPlacement;
+  _lifeTime = _currentTimer = lifeTime;
+
+  spot->SetContainType(SpotContainType::Reward_Tire);
+  spot->ToggleOccupied(true);
+  const engine::Vec3 anchor = spot->GetTirePosition()->Position();
+  node->SetPose(anchor, engine::kIdentity);
+  ShowVisual();
+  const engine::Vec2 onScreen(engine::Camera::Main()->WorldToScreen(anchor));
+  _attachedButton->node->SetPosition({onScreen, 0});
+
+  if (onDespawn) OnDespawn.Add(this, std::move(onDespawn));
+  _isActivating = true;
+}
+
+void RewardTire::ShowVisual() {
+  const engine::TemplateOf<TireVisual> visual = templateContainer->TryGetTireVisual(_tireTier);
+  if (!visual) return;
+  _tireVisual = SimplePool::Spawn(visual, visualHolder->Position(), engine::kIdentity, true);
+  _tireVisual->node->SetParent(visualHolder);
+  _tireVisual->SetTextTier(_tireTier);
+}
+
+void RewardTire::Update() {
+  if (!_isActivating) return;
+  _currentTimer = std::max(0.0f, _currentTimer - engine::Time::Delta());
+  _attachedButton->UpdateFill(engine::InverseLerp(0, _lifeTime, _currentTimer));
+  if (_currentTimer == 0) Deactivate();
+}
+
+void RewardTire::Deactivate() {
+  if (!_isActivating) return;
+  _isActivating = false;
+  _currentSpot->SetContainType(SpotContainType::None);
+  _currentSpot->ToggleOccupied(false);
+  _attachedButton->ClearClickAction();
+  _attachedButton->Deactivate();
+  _attachedButton = nullptr;
+  OnDespawn.Raise(this);
+  OnDespawn.Clear();
+
+  if (_tireVisual) {
+    SimplePool::Despawn(_tireVisual->node);
+    _tireVisual->node->SetParent(nullptr);
+    _tireVisual = nullptr;
+  }
+  SimplePool::Despawn(node);
+}
+
+void RewardTire::HandleOnClickReward() {
+  const auto wallet = Quorvane::Currency::CurrenciesController::Instance();
+  if (!wallet || wallet->GetBalance(CurrencyType::AdsTicket) <= 0) return RequestAd();
+  if (!wallet->TrySpend(CurrencyType::AdsTicket, 1, "merge_reward_tire")) return;
+  engine::Log::Error("Spendddddd Ticket{}", wallet->GetBalance(CurrencyType::AdsTicket));
+  OnRewardVideo();
+}
+
+void RewardTire::RequestAd() {
+  // By the time the ad pays, this object may be back in the pool or making another offer.
+  const auto onPaid = [self = Ref(this), spot = _currentSpot, tier = _tireTier] {
+    if (self && self->_currentSpot == spot) self->Deactivate();
+    if (spot) Grant(tier, spot);
+  };
+  if (const auto ads = Quorvane::AdsManager::Instance())
+    ads->ShowRewardAds(_adPlacement, onPaid, true);
+}
+
+void RewardTire::OnRewardVideo() {
+  Deactivate();
+  Grant(_tireTier, _currentSpot);
+}
+
+}  // namespace Kelvro::Merge

@@ -1,0 +1,97 @@
+#include "game/merge/ui/ui_ingame_merge.h"
+
+#include <fmt/core.h>
+
+#include "engine/storage/prefs.h"
+#include "game/merge/system/merge_system.h"
+#include "game/monetisation/ads/ads_manager.h"
+#include "game/progression/currency/currencies_controller.h"
+
+namespace Kelvro::Merge::UI {
+
+using engine::Ref;
+using Quorvane::Currency::CurrenciesController;
+using Quorvane::Currency::CurrencyType;
+
+namespace {
+
+constexpr std::string_view kHandHintKey = "ShowIconHandTut";
+
+int Balance(CurrencyType currency) {
+  const Ref<CurrenciesController> wallet = CurrenciesController::Instance();
+  return wallet ? wallet->GetBalance(currency) : 0;
+}
+
+}  // namespace
+
+void UiIngameMerge::Start() {
+  buttonBuyByGear->onClick.Add(this, &UiIngameMerge::OnClickButtonBuyByGear);
+  buttonBuyByVideo->onClick.Add(this, &UiIngameMerge::OnClickButtonBuyByVideo);
+  if (buttonBuyByTicket) {
+    buttonBuyByTicket->onClick.Add(this, &UiIngameMerge::OnClickButtonBuyByTicket);
+  }
+  HideIconHandTut();
+}
+
+void UiIngameMerge::UpdatePrice(int price) {
+  _gearPriceToBuy = price;
+  const int tier = MergeSystem::Instance()->CurrentLevelInfo().tireTierToBuy;
+  textDescription->text = fmt::format("Buy Tire Lv.{}", tier);
+  textAds->text = fmt::format("Get lv.{0} Tire", tier);
+  if (textDescriptionTicket) textDescriptionTicket->text = textAds->text;
+  textAmountGear->text = std::to_string(price);
+  RefreshSpendButtons();
+}
+
+void UiIngameMerge::RefreshSpendButtons() {
+  const bool hasGears = Balance(CurrencyType::Gear) >= _gearPriceToBuy;
+  const bool hasTicket = Balance(CurrencyType::AdsTicket) > 0;
+  buttonBuyByGear->node->SetActive(hasGears);
+  if (buttonBuyByTicket) buttonBuyByTicket->node->SetActive(!hasGears && hasTicket);
+  buttonBuyByVideo->node->SetActive(!hasGears && !hasTicket);
+}
+
+void UiIngameMerge::OnClickButtonBuyByGear() { BuyWith(CurrencyType::Gear, _gearPriceToBuy); }
+
+void UiIngameMerge::OnClickButtonBuyByTicket() { BuyWith(CurrencyType::AdsTicket, 1); }
+
+void UiIngameMerge::OnClickButtonBuyByVideo() {
+  const auto ads = Quorvane::AdsManager::Instance();
+  if (!MergeSystem::Instance()->RequireFreeSpot() || !ads) return;
+  const auto onPaid = [self = Ref(this)] {
+    if (self) self->OnVideoReward();
+  };
+  ads->ShowRewardAds(Quorvane::AdPlacement::rw_merge_buy_tire_base, onPaid, true);
+}
+
+void UiIngameMerge::BuyWith(CurrencyType currency, int price) {
+  const Ref<CurrenciesController> wallet = CurrenciesController::Instance();
+  if (!wallet || wallet->GetBalance(currency) < price) return;
+  if (!MergeSystem::Instance()->RequireFreeSpot()) return;
+  if (wallet->TrySpend(currency, price, "merge_buy_tire")) CompletePurchase();
+}
+
+void UiIngameMerge::CompletePurchase() {
+  OnBuyTireSucceeded.Raise();
+  RefreshSpendButtons();
+}
+
+Ref<TimeAttachableButton> UiIngameMerge::GetAttachableButton() {
+  for (const Ref<TimeAttachableButton>& button : _attachableButtons) {
+    if (!button->IsActivating()) return button;
+  }
+  return _attachableButtons.emplace_back(
+      attachableButtonTemplate.Instantiate(attachableButtonsParent));
+}
+
+void UiIngameMerge::ShowIconHandTut() {
+  if (engine::Prefs::GetInt(kHandHintKey) == 1) return;
+  if (iconHandTut) iconHandTut->node->SetActive(true);
+  engine::Prefs::SetInt(kHandHintKey, 1);
+}
+
+void UiIngameMerge::HideIconHandTut() {
+  if (iconHandTut) iconHandTut->node->SetActive(false);
+}
+
+}  // namespace Kelvro::Merge::UI
