@@ -4,7 +4,7 @@
 #include "content/layers.h"
 #include "engine/render/particle_system.h"
 #include "game/foundation/effects/fx_controller.h"
-#include "game/foundation/ui/buttons.h"
+#include "game/foundation/ui/navigation_buttons.h"
 #include "game/merge/effects/interaction_effect_controller.h"
 #include "game/merge/effects/merge_tutorial.h"
 #include "game/merge/input/pointer_input_handler.h"

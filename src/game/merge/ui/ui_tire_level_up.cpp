@@ -52,21 +52,10 @@ void UiTireLevelUp::BindIcons(int newTier) {
 }
 
 void UiTireLevelUp::SetVisible(bool visible) {
-  if (visible) {
-    // The close of the tier before would take this one away unseen.
-    KillCloseTween();
-    node->SetActive(true);
-    ResetRootCanvasGroupForShow();
-  } else if (node->ActiveSelf()) {
-    CloseWithAnimation([this] { HideNow(); });
-  } else {
-    HideNow();
-  }
-}
-
-void UiTireLevelUp::HideNow() {
-  node->SetActive(false);
-  ResetRootCanvasGroupForShow();
+  if (!visible) return CloseAndDeactivate();
+  // The close of the tier before would take this one away unseen.
+  KillCloseTween();
+  ActivateForShow();
 }
 
 }  // namespace Kelvro::Merge

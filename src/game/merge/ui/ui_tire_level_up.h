@@ -41,7 +41,6 @@ class UiTireLevelUp : public Quorvane::UiPopup {
 
  private:
   void Awake() override;
-  void HideNow();
 };
 
 }  // namespace Kelvro::Merge
