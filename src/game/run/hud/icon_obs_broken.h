@@ -15,6 +15,8 @@ class RectTransform;
 /// The pooled icon of a broken car part, on its way to the run's gear counter.
 class IconObsBroken : public engine::Component {
  public:
+  static constexpr float kRise = 540;  ///< Where the flight ends, above its anchor.
+
   engine::Ref<engine::Image> IconBg;
   engine::Ref<engine::Image> IconObs;
   engine::Ref<engine::RectTransform> rect;

@@ -130,4 +130,5 @@ class WheelMoverController : public engine::Component, public engine::ContactLis
   std::optional<float> _defaultFixedDeltaTime;  ///< Known from the first level on.
   engine::Tween _timeScaleTween;
   engine::Tween _meshWheelScaleTween;
+  engine::Vec3 _restScale{1};  ///< Where `_meshWheelScaleTween` ends.
 };

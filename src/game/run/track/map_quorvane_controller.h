@@ -53,6 +53,8 @@ class MapQuorvaneController : public engine::Component {
   static void CheckMap(const engine::Mesh& meshMapMax);
 
  protected:
+  static constexpr float kWallGap = 2;  ///< Units from the last board to the goal wall.
+
   /// Units from one board to the next.
   float BoardSpacing() const { return BoarDistance::kMetersApart / distancePercentMeter; }
 

@@ -1,0 +1,94 @@
+#include "game/run/launcher/ui_select_force.h"
+
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_tween.h"
+#include "game/run/controller/game_quorvane_controller.h"
+#include "game/run/launcher/enginess_wheel.h"
+#include "game/run/tire/wheel_controller.h"
+#include "game/run/tire/wheel_mover_controller.h"
+
+void UISelectForce::Init(float minX, float maxX) {
+  mapMinX = minX;
+  mapMaxX = maxX;
+}
+
+void UISelectForce::OnEnable() {
+  if (sliderForce) {
+    sliderForce->minValue = 0;
+    sliderForce->maxValue = 1;
+    sliderForce->wholeNumbers = false;
+    _launched = false;
+    ResetHandDragStateForSession();
+    ShowHandDrag(true);
+    ShowSlider(true);
+  }
+  if (playOnEnable) StartSwing();
+}
+
+void UISelectForce::OnDisable() {
+  _sliderLoopTween.Kill();
+  _moveWheelTween.Kill();
+}
+
+void UISelectForce::StartSwing() {
+  if (!sliderForce || _launched || _sliderLoopTween) return;
+  const auto show = [slider = sliderForce](float value) { slider->SetValue(value); };
+  _sliderLoopTween =
+      engine::tween::Value(sliderForce, 0.0f, 1.0f, std::max(loopDuration, 0.1f), show)
+          .SetEase(loopCurve)
+          .SetLoops(engine::kForever, engine::LoopType::Yoyo);
+}
+
+void UISelectForce::ShowSlider(bool show) {
+  if (sliderForce) sliderForce->node->SetActive(show);
+}
+
+void UISelectForce::OnPointerDown(const engine::PointerEvent&) {
+  const auto run = GameQuorvaneController::Instance();
+  _wheelMover = run->wheelController->WheelMoverController;
+  _transMachineWheel = run->MachineWheel->node;
+  ShowSlider(true);
+}
+
+void UISelectForce::OnDrag(const engine::PointerEvent& event) {
+  if (_launched || !_wheelMover) return;
+  TryHideHandDragOnceOnDrag();
+  MoveLateralByScreenDelta(event.delta.x);
+}
+
+void UISelectForce::OnPointerUp(const engine::PointerEvent&) {
+  if (std::exchange(_launched, true)) return;
+  ResetHandDragStateForSession();
+  _sliderLoopTween.Kill();
+
+  const float multiplier = ResolveMultiplier(sliderForce ? sliderForce->Value() : 0.5f);
+  if (_wheelMover) _wheelMover->LaunchWithSpeedMultiplier(multiplier);
+  ShowSlider(false);
+  node->SetActive(false);
+}
+
+float UISelectForce::ResolveMultiplier(float value) const {
+  if (greenMin <= value && value <= greenMax) return greenMultiplier;
+  if (yellowMin <= value && value <= yellowMax) return yellowMultiplier;
+  return redMultiplier;
+}
+
+void UISelectForce::MoveLateralByScreenDelta(float deltaX) {
+  if (!_transMachineWheel) return;
+  const float x =
+      engine::Clamp(_transMachineWheel->Position().x + dragSensitivity * deltaX, mapMinX, mapMaxX);
+  _moveWheelTween.Kill();
+  _moveWheelTween =
+      engine::tween::MoveX(_transMachineWheel, x, std::max(lateralMoveDuration, 0.01f))
+          .SetEase(lateralMoveEase);
+}
+
+void UISelectForce::TryHideHandDragOnceOnDrag() {
+  if (!std::exchange(_hidHandDragThisTouch, true)) ShowHandDrag(false);
+}
+
+void UISelectForce::ShowHandDrag(bool show) {
+  if (!handDrag) return;
+  engine::tween::KillAll(handDrag);
+  if (show || handDrag->node->ActiveInScene()) engine::tween::Fade(handDrag, show ? 1 : 0, 0.3f);
+}
