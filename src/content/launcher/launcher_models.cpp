@@ -1,0 +1,183 @@
+#include "content/launcher/launcher_models.h"
+
+#include "content/kit/shapes.h"
+#include "game/run/launcher/enginess_wheel.h"
+
+namespace content {
+
+using namespace engine;
+using kit::Axis;
+using kit::Model;
+
+namespace {
+
+constexpr Color kPaint = Rgb(0x2f86f0);
+constexpr Color kHazard = Rgb(0xffc629);
+constexpr Color kRed = Rgb(0xee4338);
+constexpr Color kDark = Rgb(0x323850);
+constexpr Color kSteel = Rgb(0x8794ad);
+constexpr Color kChrome = Rgb(0xe4ebf5);
+constexpr Color kConcrete = Rgb(0xcfd2d8);
+
+constexpr float kRailZ[] = {-1.9f, 0.7f};
+constexpr float kTowerTop = EnginessWheel::kHome.y - kDeckDepth - 0.75f;
+
+/// A bar along x in alternating warning colours.
+Model HazardBar(float length, float thickness, int stripes) {
+  Model bar;
+  const float width = length / static_cast<float>(stripes);
+  for (int i = 0; i < stripes; ++i) {
+    bar.Box({width, thickness, thickness}, i % 2 ? kDark : kHazard,
+            {.at = {(static_cast<float>(i) + 0.5f) * width - length / 2, 0, 0}});
+  }
+  return bar;
+}
+
+Model Chevron(Color color, float glow) {
+  Model chevron;
+  chevron.Flat(
+      {{0, 0.5f}, {0.7f, -0.1f}, {0.7f, -0.55f}, {0, 0.05f}, {-0.7f, -0.55f}, {-0.7f, -0.1f}},
+      color, {.glow = glow});
+  return chevron;
+}
+
+/// Half of the tower; the other half is its mirror image.
+Model TowerSide() {
+  Model side;
+  for (const float z : kRailZ) {
+    for (const float x : {2.3f, 6.9f}) {
+      side.Box({0.45f, kTowerTop, 0.45f}, kRed, {.at = {x, kTowerTop / 2, z}, .bottom = false})
+          .TaperedBox({1.1f, 0.45f, 1.1f}, {.size = {0.8f, 0.8f}}, kConcrete,
+                      {.at = {x, 0.225f, z}, .bottom = false});
+    }
+    side.Beam({2.3f, 0.5f, z}, {6.9f, kTowerTop - 0.4f, z}, 0.18f, kChrome)
+        .Beam({6.9f, 0.5f, z}, {2.3f, kTowerTop - 0.4f, z}, 0.17f, kChrome)
+        .Beam({2.3f, 0.9f, z}, {0, kTowerTop - 0.4f, z}, 0.18f, kChrome);
+  }
+  // A buffer at the end of the rails, with a pennant.
+  side.BevelledBox({0.4f, 0.6f, 3.6f}, 0.08f, kHazard, {.at = {7.45f, kTowerTop + 0.3f, -0.6f}})
+      .Cylinder(0.06f, 3, kChrome, {.at = {7.45f, kTowerTop + 2, 1}, .sides = 5})
+      .Extrude({{0, 0}, {0, 0.9f}, {1.4f, 0.45f}}, 0.04f, kRed,
+               {.at = {7.45f, kTowerTop + 2.55f, 1}, .axis = Axis::Z});
+  return side;
+}
+
+Model Ramp() {
+  Model ramp;
+  ramp.Box({2, 0.2f, 3}, kDark, {.at = {0, -0.1f, 1.5f}})
+      .AddPair(Model().BevelledBox({0.22f, 0.42f, 3.1f}, 0.05f, kHazard, {.at = {1.1f, 0, 1.5f}}));
+  for (const float z : {0.7f, 1.55f, 2.4f}) ramp.Add(Chevron(kWhite, 0.4f), {.at = {0, 0.02f, z}});
+  return ramp;
+}
+
+}  // namespace
+
+MeshPtr TowerMesh() {
+  return kit::CachedMesh("Launcher.Tower", [] {
+    Model tower;
+    tower.AddPair(TowerSide())
+        .Box({15.4f, 0.35f, 4}, kSteel, {.at = {0, kTowerTop - 0.175f, -0.6f}, .top = kConcrete});
+    for (const float z : kRailZ) {
+      tower.Box({14.6f, 0.16f, 0.2f}, kDark, {.at = {0, kTowerTop + 0.08f, z}, .bottom = false});
+    }
+    for (const float z : {-2.7f, 1.5f}) {
+      tower.Add(HazardBar(15.4f, 0.4f, 17), {.at = {0, kTowerTop - 0.17f, z}});
+    }
+    return tower;
+  });
+}
+
+MeshPtr CarriageMesh() {
+  return kit::CachedMesh("Launcher.Carriage", [] {
+    constexpr float kFloor = -kDeckDepth;
+    Model carriage;
+    carriage.BevelledBox({4.7f, 0.4f, 3.8f}, 0.1f, kPaint, {.at = {-0.95f, kFloor - 0.2f, -0.6f}})
+        .Quad({2, 3.3f}, kDark, {.at = {0, kFloor + 0.02f, -0.45f}})
+        .Add(Ramp(), {.at = {0, kFloor, 1.25f}, .turn = {11, 0, 0}});
+    for (const float z : kRailZ) {
+      for (const float x : {-2.6f, 0.8f}) {
+        carriage.Cylinder(0.26f, 0.4f, kHazard, {.at = {x, kFloor - 0.36f, z}, .axis = Axis::Z});
+      }
+    }
+    for (const float z : {-1.3f, -0.4f, 0.5f}) {
+      carriage.Add(Chevron(kHazard, 0.2f), {.at = {0, kFloor + 0.04f, z}});
+    }
+    // The engine's stand, and the club's post with its ball joint.
+    carriage
+        .TaperedBox({1.7f, 0.9f, 1.7f}, {.size = {1.3f, 1.1f}}, kSteel,
+                    {.at = {-2.1f, kFloor + 0.45f, 0.1f}, .bottom = false})
+        .TaperedCylinder(0.55f, 0.4f, 0.3f, kDark, {.at = {-2.3f, kFloor + 0.15f, -1.7f}})
+        .Cylinder(0.2f, 1.3f, kChrome, {.at = {-2.3f, kFloor + 0.8f, -1.7f}, .bottom = false})
+        .Sphere(0.36f, kHazard, {.at = {-2.3f, 0, -1.7f}});
+    return carriage;
+  });
+}
+
+MeshPtr RotorMesh() {
+  return kit::CachedMesh("Launcher.Rotor", [] {
+    Model rotor;
+    rotor.Cylinder(0.13f, 1.3f, kChrome, {.at = {-0.7f, 0, 0}, .axis = Axis::X})
+        .Cylinder(0.52f, 0.16f, kHazard, {.at = {-0.98f, 0, 0}, .axis = Axis::X, .sides = 12})
+        .AddAround(Model().Box({0.3f, 0.26f, 0.2f}, kDark, {.at = {-0.96f, 0.46f, 0}}), 4, Axis::X);
+    return rotor;
+  });
+}
+
+MeshPtr DefaultEngineMesh() {
+  return kit::CachedMesh("Launcher.Engine", [] {
+    Model bank;
+    bank.Box({1.3f, 0.6f, 0.55f}, kSteel, {.at = {0, 0.6f, 0}})
+        .BevelledBox({1.4f, 0.26f, 0.62f}, 0.08f, kRed, {.at = {0, 1, 0}});
+    for (const float x : {-0.42f, 0.0f, 0.42f}) {
+      bank.Beam({x, 0.65f, -0.2f}, {x, 0.72f, -0.55f}, 0.19f, kChrome, 6)
+          .Beam({x, 0.68f, -0.52f}, {x, 1.15f, -0.62f}, 0.21f, kChrome, 6);
+    }
+    Model engine;
+    engine.BevelledBox({1.55f, 1.25f, 1.15f}, 0.16f, kRed, {.at = {0, -0.12f, 0}})
+        .Add(bank, {.turn = {-32, 0, 0}})
+        .Add(bank, {.turn = {-32, 180, 0}})
+        .Box({0.6f, 0.6f, 0.4f}, kDark, {.at = {0, 0.8f, 0}})
+        .Cylinder(0.42f, 0.2f, kChrome, {.at = {0, 1.2f, 0}, .sides = 10, .top = kHazard})
+        .TaperedCylinder(0.5f, 0.3f, 0.25f, kDark, {.at = {0.88f, 0, 0}, .axis = Axis::X});
+    return engine;
+  });
+}
+
+MeshPtr DefaultClubMesh() {
+  return kit::CachedMesh("Launcher.Club", [] {
+    constexpr Color kWood = Rgb(0xe9ad62);
+    Model bat;
+    bat.Lathe({{0, 0.2f, kDark},
+               {0.13f, 0.2f},
+               {0.13f, 0.95f, kWood},
+               {0.18f, 1.35f},
+               {0.31f, 1.95f, kRed},
+               {0.33f, 2.15f, kWhite},
+               {0.34f, 2.3f, kRed},
+               {0.35f, 2.5f, kWood},
+               {0.35f, 2.9f},
+               {0.24f, 3.07f},
+               {0, 3.1f}},
+              kWood, {.sides = 10});
+    return bat;
+  });
+}
+
+MeshPtr ChevronMesh() {
+  return kit::CachedMesh("Launcher.Chevron", [] { return Chevron(kHazard, 1); });
+}
+
+MeshPtr AimLaneMesh() {
+  return kit::CachedMesh("Launcher.AimLane", [] {
+    constexpr float kLength = 90;
+    Model lane;
+    lane.Quad({1.7f, kLength}, kWhite.WithAlpha(0.3f), {.at = {0, 0, kLength / 2}})
+        .AddPair(Model().Quad({0.14f, kLength}, kWhite, {.at = {0.92f, 0, kLength / 2}}))
+        .Paint([](Vec3 position, Color color) {
+          return color.WithAlpha(color.a * (1 - position.z / kLength));
+        });
+    return lane;
+  });
+}
+
+}  // namespace content

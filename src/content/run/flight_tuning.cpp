@@ -1,0 +1,25 @@
+#include "content/run/flight_tuning.h"
+
+#include "engine/core/app_local.h"
+#include "engine/storage/data_value.h"
+
+namespace content {
+
+using namespace engine;
+
+const FlightTuning& FlightTuning::Get() {
+  struct Loaded {
+    DataValue file = DataValue::Load("flight.json");
+    FlightTuning tuning{
+        .mass = file["tire"]["mass"].Float(1, 1000),
+        .linearDamping = file["tire"]["linearDamping"].Float(0.1f, 10),
+        .angularDamping = file["tire"]["angularDamping"].Float(0.1f, 10),
+        .deceleration = file["tire"]["deceleration"].Float(0.1f, 100),
+        .groundBounciness = file["ground"]["bounciness"].Float(0, 1),
+        .groundFriction = file["ground"]["friction"].Float(0, 2),
+    };
+  };
+  return AppLocal<Loaded>().tuning;
+}
+
+}  // namespace content

@@ -1,0 +1,131 @@
+#include "content/run/run.h"
+
+#include "content/levels/levels.h"
+#include "content/obstacles/obstacle_tables.h"
+#include "content/obstacles/obstacles.h"
+#include "content/run/run_screens.h"
+#include "content/scenes/gameplay_scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/virtual_camera.h"
+#include "game/foundation/camera/camera_type.h"
+#include "game/foundation/effects/fx_controller.h"
+#include "game/foundation/flow/game_manager.h"
+#include "game/foundation/levels/light_map_controller.h"
+#include "game/foundation/levels/spot_ligjht_controller.h"
+#include "game/run/controller/game_quorvane_controller.h"
+#include "game/run/launcher/enginess_wheel.h"
+#include "game/run/launcher/ui_select_force.h"
+#include "game/run/tire/wheel_controller.h"
+
+namespace content {
+
+using namespace engine;
+using Quorvane::CameraType;
+
+namespace {
+
+constexpr Vec3 kHome = EnginessWheel::kHome;
+
+/// The launcher gives these cameras their targets at every level.
+void AddCameras(const GameplayScene& scene) {
+  // From behind the right shoulder, so that the road ahead shows too.
+  const auto lobby = scene.AddCamera(CameraType::Lobby);
+  lobby->fieldOfView = 50;
+  lobby->node->SetPosition(kHome + Vec3(10, 4.2f, -12.5f));
+  lobby->node->LookAt(kHome + Vec3(-0.8f, -1.5f, 0));
+
+  const auto aim = scene.AddCamera(CameraType::Tire);
+  aim->followOffset = {0, 6.5f, -13};
+  aim->followDamping = {0.25f, 0, 0};
+  aim->node->SetRotation(Euler(19, 0, 0));
+
+  // Rigid along the road, or a fast tire would leave it behind; soft in height, to show the bounce.
+  const auto flying = scene.AddCamera(CameraType::Flying);
+  flying->fieldOfView = 66;
+  flying->followOffset = {1.3f, 4.2f, -9.5f};
+  flying->followDamping = {0.3f, 0.7f, 0};
+  flying->node->SetRotation(Euler(14, -5, 0));
+
+  // It looks below the tire, which then shows above the end screen's panel.
+  const auto end = scene.AddCamera(CameraType::Endgame);
+  end->node->SetPosition({0, 6.5f, 0});
+  end->lookOffset = {0, -0.5f, 0};
+
+  auto& blends = scene.camera->node->Get<CameraBrain>()->customBlends;
+  blends.push_back({.from = aim, .to = flying, .duration = 0.3f});
+  // The tire's last place is far from the workshop, and gone with its level.
+  blends.push_back({.from = end, .duration = 0});
+}
+
+/// They shine on night levels only.
+void AddLights(const GameplayScene& scene, Ref<Node> parent) {
+  const auto spot = parent->AddChild("LobbySpot", kHome + Vec3(3, 8, -4))->Add<Light>();
+  spot->kind = Light::Kind::Spot;
+  spot->color = Rgb(0xfff0cf);
+  spot->node->LookAt(kHome + Vec3(-0.8f, -1, 0));
+  const auto flicker = spot->node->Add<Kelvro::Merge::SpotLigjhtController>();
+  flicker->spotLight = spot;
+  flicker->intensityMin = 3;
+  flicker->randomLoopDuration = {3, 7};
+  scene.lights->lobbyLightSpot = flicker;
+
+  const auto fill = parent->AddChild("PreviewLight", kHome + Vec3(4, 1.5f, -2))->Add<Light>();
+  fill->kind = Light::Kind::Point;
+  fill->color = Rgb(0xbcd8ff);
+  fill->intensity = 3;
+  fill->range = 12;
+  scene.lights->pointLightPreview = fill->node;
+}
+
+/// Streaks that rush past the edges of the picture.
+void AddSpeedLines(const GameplayScene& scene) {
+  const auto node = scene.camera->node->AddChild("SpeedLines", {0, 0, 12});
+  const auto fx = node->Add<Kelvro::FxController>();
+  fx->isParticle = true;
+  fx->particles = {node->Add<ParticleSystem>(
+      ParticleSettings{.loop = true,
+                       .playOnEnable = false,
+                       .rate = 70,
+                       .direction = -kForward,
+                       .spread = 0,
+                       .radius = 4.6f,
+                       .innerRadius = 2.8f,
+                       .worldSpace = false,
+                       .lifetime = {0.25f},
+                       .speed = {36, 46},
+                       .size = {0.025f, 0.05f},
+                       .alphaOverLife = Curve::Polyline({{0, 0}, {0.4f, 0.6f}, {1, 0.6f}}),
+                       .look = ParticleSettings::Look::Streak,
+                       .stretch = 0.07f})};
+  scene.game->fxSpeed = fx;
+}
+
+}  // namespace
+
+RunParts BuildRun(const GameplayScene& scene) {
+  const auto node = scene.root->AddChild("Run");
+  const auto run = node->Add<GameQuorvaneController>();
+  scene.game->gameQuorvaneController = run;
+  run->DataObs = CarPartTable();
+  run->DataLevelLoop = LoopMapTable();
+  run->PhysicObs = DebrisMaterial();
+  run->DataFxQuorvane =
+      std::make_shared<Kelvro::Merge::DataFxQuorvane>(Kelvro::Merge::DataFxQuorvane{
+          .fxExploseGas = GasBurstTemplate(), .fxSmoke = GroundSmokeTemplate()});
+
+  const Tire tire = BuildTire(run);
+  const Launcher launcher = BuildLauncher(node, tire.controller->node);
+  run->wheelController = tire.controller;
+  run->MachineWheel = launcher.machine;
+  run->UISelectForce = BuildForceSlider(scene);
+
+  BuildRunHud(scene);
+  AddCameras(scene);
+  AddLights(scene, node);
+  AddSpeedLines(scene);
+  return {.controller = run, .launcher = launcher, .tire = tire};
+}
+
+}  // namespace content

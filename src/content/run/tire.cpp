@@ -1,0 +1,138 @@
+#include "content/run/tire.h"
+
+#include "content/kit/palette.h"
+#include "content/layers.h"
+#include "content/obstacles/obstacle_tables.h"
+#include "content/run/flight_tuning.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/world_label.h"
+#include "game/foundation/common/transform_presetor.h"
+#include "game/run/controller/game_quorvane_controller.h"
+#include "game/run/launcher/enginess_wheel.h"
+#include "game/run/tire/wheel_controller.h"
+#include "game/run/tire/wheel_mover_controller.h"
+
+namespace content {
+
+using namespace engine;
+
+namespace {
+
+/// Keeps the tire's look and its hull in step. In flight only the look spins, since the corners of
+/// a spinning hull would make every bounce a different one.
+class TireRig : public Component {
+ public:
+  Ref<WheelMoverController> mover;
+  Ref<Node> look;
+  Ref<Node> hull;
+
+  void FitHull() { hull->SetLocalScale(look->LocalScale()); }
+  void HandSpinToBody() { mover->WheelBody()->SetAngularVelocity(kRight * Spin()); }
+
+ private:
+  /// Any faster and the tread would seem to stand still or run backwards.
+  static constexpr float kMaxSpin = 17;
+
+  void Update() override {
+    if (mover->IsStop()) return;
+    const Quat turn = AngleAxis(Spin() * kRadToDeg * Time::Delta(), kRight);
+    look->SetLocalRotation(glm::normalize(look->LocalRotation() * turn));
+  }
+
+  /// Radians per second.
+  float Spin() const { return std::min(mover->StartSpeed() / hull->LocalScale().y, kMaxSpin); }
+};
+
+void AddBody(WheelMoverController& mover, Ref<Node> hull) {
+  const FlightTuning& tuning = FlightTuning::Get();
+  mover.wheelBody = mover.node->Add<RigidBody>();
+  mover.wheelBody->SetKinematic(true);
+  mover.wheelBody->SetMass(tuning.mass);
+  mover.wheelBody->SetDamping(tuning.linearDamping, tuning.angularDamping);
+  mover.wheelBody->sweepsTriggers = true;
+  mover.decelerationDuration = tuning.deceleration;
+
+  mover.colliderWheel = hull->Add<MeshCollider>();
+  mover.colliderIconWheel = hull->Add<MeshCollider>();
+  mover.physicMaterial = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.friction = 0});
+  mover.groundLayers = LayerMask::Of(layer::kGround);
+  mover.obstacleLayers = LayerMask::Of(layer::kObstacle);
+}
+
+void AddSpeedLabel(WheelMoverController& mover) {
+  // The holder is kept upright, so the text stays above the tire however that tumbles.
+  mover.tranMeshSpeed = mover.node->AddChild("Speed");
+  mover.tranMeshSpeed->SetActive(false);
+  mover.textMeshSpeed =
+      mover.tranMeshSpeed->AddChild("Text", {0, 2.05f, 0})
+          ->Add<WorldLabel>(WorldLabel::Style{.height = 0.5f, .outlineColor = palette::kInk});
+}
+
+ParticleSettings Sparks() {
+  return {.duration = 0.1f,
+          .playOnEnable = false,
+          .burst = 36,
+          .spread = 180,
+          .lifetime = {0.3f, 0.5f},
+          .speed = {6, 10},
+          .size = {0.08f, 0.14f},
+          .drag = 2,
+          .colors = {palette::kYellow, palette::kOrange, kWhite},
+          .alphaOverLife = Curve::Polyline({{0, 1}, {0.6f, 1}, {1, 0}}),
+          .look = ParticleSettings::Look::Streak};
+}
+
+ParticleSettings RisingStars() {
+  return {.duration = 0.1f,
+          .playOnEnable = false,
+          .burst = 22,
+          .spread = 30,
+          .radius = 1.7f,
+          .innerRadius = 1.1f,
+          .lifetime = {0.6f, 0.9f},
+          .speed = {2, 5},
+          .size = {0.35f, 0.7f},
+          .spin = {-180, 180},
+          .drag = 1.5f,
+          .colors = {palette::kGreen, palette::kTeal, kWhite},
+          .sizeOverLife = Curve::Polyline({{0, 0}, {0.2f, 1}, {1, 0}}),
+          .look = ParticleSettings::Look::Star};
+}
+
+}  // namespace
+
+Tire BuildTire(Ref<GameQuorvaneController> run) {
+  const auto node = run->node->AddChild("Tire");
+  node->layer = layer::kTire;
+  const auto mover = node->Add<WheelMoverController>();
+  mover->launchKey = Key::None;
+  mover->dataWheel = ObstacleKindTable();
+  mover->wheelTransformPreset = node->Add<TransformPresetor>();
+  mover->wheelTransformPreset->CapturThisTransform();
+
+  const auto rig = node->Add<TireRig>();
+  rig->mover = mover;
+  rig->look = node->AddChild("Look");
+  rig->hull = node->AddChild("Hull");
+  mover->OnVisualInited.Add(rig, &TireRig::FitHull);
+  run->ActionStartMove.Add(rig, &TireRig::FitHull);
+  run->ActionWheelStartStop.Add(rig, &TireRig::HandSpinToBody);
+
+  mover->MeshWheel = mover->MeshRenderWheel = rig->look->Add<MeshRenderer>();
+  AddBody(*mover, rig->hull);
+  AddSpeedLabel(*mover);
+
+  // Upgrades are bought only while the tire is at home, where these stay upright.
+  const auto effects = run->node->AddChild("UpgradeEffects", EnginessWheel::kHome);
+  mover->upgradeAttributeSpeedFx = effects->AddChild("Speed")->Add<ParticleSystem>(Sparks());
+  mover->upgradeAttributeSizeFx =
+      effects->AddChild("Size", {0, -1, 0})->Add<ParticleSystem>(RisingStars());
+
+  const auto controller = node->Add<WheelController>();
+  controller->WheelMoverController = mover;
+  return {.controller = controller, .trailMount = node->AddChild("TrailMount")};
+}
+
+}  // namespace content
