@@ -67,6 +67,9 @@ class UpgradeAttributeController : public engine::Component,
   engine::Event<> onUpgradeAttributeSpeed;
   engine::Event<> onUpgradeAttributeSize;
 
+  /// The multiplier of the scene's controller; 1 without one.
+  static float CurrentMultiplier(BoostUpgradeType type);
+
   UpgradeAttributeInfo& Info() { return _info; }
   const std::shared_ptr<const UpgradeAttributeRegistrySO>& Registry() const { return registry; }
   float GetMultiplier(BoostUpgradeType type) const { return _info.GetMultiplier(type); }

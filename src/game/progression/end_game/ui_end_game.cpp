@@ -1,0 +1,159 @@
+#include "game/progression/end_game/ui_end_game.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "game/foundation/audio/sound_type.h"
+#include "game/foundation/flow/game_manager.h"
+#include "game/foundation/text/number_display_extensions.h"
+#include "game/monetisation/ads/ads_manager.h"
+#include "game/progression/currency/currencies_controller.h"
+#include "game/progression/currency/currency_fly_to_view_with_anim.h"
+#include "game/progression/end_game/endgame_distance_view.h"
+#include "game/progression/end_game/endgame_rewards_currency_view.h"
+#include "game/run/controller/endgame_run_input.h"
+
+namespace Quorvane::EndGame {
+
+using Currency::CurrenciesController;
+using Currency::CurrencyType;
+using engine::Button;
+using engine::Ref;
+using Orvandt::Extentions::NumberDisplayExtensions;
+
+namespace {
+
+constexpr const char* kTriplePosition = "end_game_x3";
+constexpr const char* kPlainPosition = "end_game_no_thanks";
+
+void GrantAndLeave(int coins, int gears, const std::string& position) {
+  if (const auto wallet = CurrenciesController::Instance()) {
+    wallet->Add(CurrencyType::Coin, coins, position);
+    wallet->Add(CurrencyType::Gear, gears, position);
+  } else {
+    engine::Log::Warning("UiEndGame: CurrenciesController missing.");
+  }
+  if (const auto game = GameManager::Instance()) {
+    game->TryTriggerGameFlowTransition(GameFlowTransition::FromEndGameToMerge);
+  }
+}
+
+}  // namespace
+
+void UiEndGame::Awake() {
+  if (tripleCoinButton) tripleCoinButton->onClick.Add(this, &UiEndGame::OnTripleCoinClicked);
+  if (ticketButton) ticketButton->onClick.Add(this, &UiEndGame::OnTicketClicked);
+  if (noThanksButton) noThanksButton->onClick.Add(this, &UiEndGame::OnNoThanksClicked);
+}
+
+void UiEndGame::ShowEndgame(const EndgameRunInput& input) {
+  if (!currencyEndgame) {
+    return engine::Log::Warning("UiEndGame: CurrencyEndgameController not assigned.");
+  }
+  _claimed = false;
+  _snapshot = currencyEndgame->Compute(input);
+  BindResult(input);
+
+  SetVisible(true);
+  engine::SetActiveIfSet(buttonGroup, false);
+  SetButtonsInteractable(false);
+  ChooseTripleOffer();
+
+  if (distanceView) {
+    distanceView->PlayIntro(input.RunDistanceMeters, input.MaxDistanceMeters, input.IsHighScore,
+                            [self = Ref(this)] { self->PlayRewardIntros(); });
+  } else {
+    PlayRewardIntros();
+  }
+  engine::Audio::PlaySound(SoundType::SFXWin);
+}
+
+void UiEndGame::HideEndgame() {
+  SetVisible(false);
+  engine::SetActiveIfSet(buttonGroup, false);
+}
+
+void UiEndGame::SetVisible(bool visible) { engine::SetActiveIfSet(root, visible); }
+
+void UiEndGame::BindResult(const EndgameRunInput& input) {
+  if (distanceView) distanceView->SetDistance(input.RunDistanceMeters, input.MaxDistanceMeters);
+  if (textMaxDistance) {
+    textMaxDistance->text = NumberDisplayExtensions::ToMetersDisplayString(input.MaxDistanceMeters);
+  }
+  if (coinRewardView) coinRewardView->BindCoin(_snapshot);
+  if (gearRewardView) gearRewardView->BindGear(_snapshot);
+  for (const auto label : {tripleCoinAmountText, x3CointicketAmountText}) {
+    if (!label) continue;
+    label->text = NumberDisplayExtensions::ToGameplayNumberString(_snapshot.TripleCoinPreview, 1);
+  }
+}
+
+void UiEndGame::ChooseTripleOffer() {
+  const auto wallet = CurrenciesController::Instance();
+  const bool hasTicket = wallet && wallet->GetBalance(CurrencyType::AdsTicket) > 0;
+  if (ticketButton) ticketButton->node->SetActive(hasTicket);
+  if (tripleCoinButton) tripleCoinButton->node->SetActive(!hasTicket);
+}
+
+void UiEndGame::PlayRewardIntros() {
+  // One more than the views, so that the buttons also appear when there are none.
+  const auto pending = std::make_shared<int>(1);
+  const auto onOneDone = [self = Ref(this), pending] {
+    if (--*pending > 0) return;
+    engine::SetActiveIfSet(self->buttonGroup, true);
+    self->SetButtonsInteractable(!self->_claimed);
+  };
+  for (const auto view : {coinRewardView, gearRewardView}) {
+    if (!view) continue;
+    ++*pending;
+    view->PlayIntro(onOneDone);
+  }
+  onOneDone();
+}
+
+void UiEndGame::SetButtonsInteractable(bool interactable) {
+  for (const auto button : {tripleCoinButton, ticketButton, noThanksButton}) {
+    if (button) button->interactable = interactable;
+  }
+}
+
+void UiEndGame::OnTripleCoinClicked() {
+  const auto ads = AdsManager::Instance();
+  if (_claimed || !ads) return;
+  const auto onReward = [self = Ref(this)] {
+    if (self) self->ClaimTriple(self->tripleCoinButton);
+  };
+  ads->ShowRewardAds(AdPlacement::rw_end_game_triple_coin, onReward, true);
+}
+
+void UiEndGame::OnTicketClicked() {
+  const auto wallet = CurrenciesController::Instance();
+  if (_claimed || !wallet) return;
+  if (wallet->TrySpend(CurrencyType::AdsTicket, 1, kTriplePosition)) ClaimTriple(ticketButton);
+}
+
+void UiEndGame::OnNoThanksClicked() { Claim(_snapshot.FinalCoin, noThanksButton, kPlainPosition); }
+
+void UiEndGame::GrantTripleCoin() {
+  const bool offersAd = tripleCoinButton && tripleCoinButton->node->ActiveInScene();
+  ClaimTriple(offersAd ? tripleCoinButton : ticketButton);
+}
+
+void UiEndGame::ClaimTriple(Ref<Button> source) {
+  Claim(_snapshot.TripleCoinPreview, source, kTriplePosition);
+}
+
+void UiEndGame::Claim(int coins, Ref<Button> source, const std::string& position) {
+  if (_claimed) return;
+  _claimed = true;
+  SetButtonsInteractable(false);
+
+  const int gears = _snapshot.FinalGear;
+  const auto grant = [coins, gears, position] { GrantAndLeave(coins, gears, position); };
+  if (currencyFlyFx && source) {
+    currencyFlyFx->PlayFromButton(source->node->Get<engine::RectTransform>(), coins, gears, grant);
+  } else {
+    grant();
+  }
+}
+
+}  // namespace Quorvane::EndGame
