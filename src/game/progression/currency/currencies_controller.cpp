@@ -27,7 +27,7 @@ int NextSpeedUpgradePrice() {
 int NextTirePrice() {
   const auto workshop = Kelvro::Merge::MergeSystem::Instance();
   if (!workshop || !workshop->dataGeneral) return -1;
-  return workshop->dataGeneral->GetMergeLevelInfo(workshop->currentTierHighestTier).pricePerTire;
+  return workshop->dataGeneral->GetMergeLevelInfo(workshop->CurrentTier()).pricePerTire;
 }
 
 int FixedUnit(float factor, int price) {
