@@ -117,7 +117,7 @@ void BuildDistancePanel(Ref<Node> parent, Quorvane::EndGame::UiEndGame& screen) 
       road, {.place = Placement::Around(anchor::kRight, {80, 120}, {170, 50}), .size = 42});
 
   rider->wheel =
-      kit::Icon(fill->node, "tire", Placement::Around(anchor::kRight, {}, Vec2(104)))->node;
+      kit::Icon(fill->node, "wheel", Placement::Around(anchor::kRight, {}, Vec2(104)))->node;
 }
 
 }  // namespace content

@@ -35,7 +35,7 @@ int FixedUnit(float factor, int price) {
 }
 
 void TryOfferBrokeTriggers(CurrencyType type, int oldBalance, int newBalance) {
-  using Monetization::OfferTrigger;
+  using Monetization::Manager::OfferTrigger;
   const auto offers = Monetization::Manager::OfferManager::Instance();
   if (!offers) return;
 

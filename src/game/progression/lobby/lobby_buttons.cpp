@@ -12,7 +12,6 @@
 namespace Quorvane {
 
 using Orvandt::Extentions::DailyCalendarHelper;
-using Orvandt::Extentions::TimeCounterExtentions;
 
 void ButtonMapSelection::OnEnable() {
   ButtonPopup::OnEnable();

@@ -34,20 +34,9 @@ void UiLobby::OnTapToPlay() {
   }
 }
 
-void UiLobby::SetVisible(bool visible) {
-  if (visible) {
-    Open();
-  } else if (node->ActiveInScene()) {
-    Close();
-  } else {
-    FinishClose();
-  }
-}
-
 void UiLobby::Open() {
   KillCloseTween();
-  node->SetActive(true);
-  ResetRootCanvasGroupForShow();
+  ActivateForShow();
   if (lobbyAnimation) {
     // A widget caught in mid-slide must not rest where it is.
     lobbyAnimation->ResetToRestPositions();
@@ -59,23 +48,13 @@ void UiLobby::Open() {
 }
 
 void UiLobby::Close() {
+  if (!lobbyAnimation || !node->ActiveInScene()) return CloseAndDeactivate();
+
   // A hurried tap on a departing button would open its screen over the run or the workshop.
-  if (RootCanvasGroup()) RootCanvasGroup()->interactable = false;
-
-  const auto fadeOut = [this] { CloseWithAnimation([this] { FinishClose(); }); };
-  if (lobbyAnimation) {
-    lobbyAnimation->PlayOutro([self = engine::Ref(this), fadeOut] {
-      if (self) fadeOut();
-    });
-  } else {
-    fadeOut();
-  }
-}
-
-void UiLobby::FinishClose() {
-  node->SetActive(false);
-  ResetRootCanvasGroupForShow();
-  if (lobbyAnimation) lobbyAnimation->ResetToRestPositions();
+  if (rootCanvasGroup) rootCanvasGroup->interactable = false;
+  lobbyAnimation->PlayOutro([self = engine::Ref(this)] {
+    self->CloseAndDeactivate([self] { self->lobbyAnimation->ResetToRestPositions(); });
+  });
 }
 
 void UiLobby::ShowUpgradeUI() {

@@ -27,7 +27,7 @@ class UiLobby : public UiPopup {
   std::vector<engine::Ref<ButtonPopup>> popupbuttons;
 
   void InitializeLobby();
-  void SetVisible(bool visible) override;
+  void SetVisible(bool visible) override { visible ? Open() : Close(); }
   void ShowUpgradeUI();
   void HideUpgradeUI() { SetUpgradeUIVisible(false); }
   void ShowPopupButton(bool visible);
@@ -38,7 +38,6 @@ class UiLobby : public UiPopup {
   void OnTapToPlay();
   void Open();
   void Close();
-  void FinishClose();
   void SetUpgradeUIVisible(bool visible);
 };
 

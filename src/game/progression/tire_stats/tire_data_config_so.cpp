@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/merge/merge_data_manager.h"
+#include "game/merge/progress/merge_data_manager.h"
 
 namespace Quorvane {
 
