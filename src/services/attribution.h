@@ -1,15 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace services {
 
 /// Tells which campaign an install came from, and what that install went on to earn.
 class Attribution {
  public:
-  using Values = std::map<std::string, std::string>;
+  using Values = std::vector<std::pair<std::string, std::string>>;  ///< No key comes twice.
 
   /// Each is called on the main thread, with a JSON object or with the reason of a failure.
   struct Callbacks {

@@ -33,6 +33,7 @@ class ExtraParam {
     if (ParamType() == ExtraParamType::String) return StringValue();
     return ParamType() == ExtraParamType::Number ? static_cast<double>(LongValue()) : DoubleValue();
   }
+  std::string ValueText() const;
 
  private:
   template <class T>
@@ -46,5 +47,7 @@ class ExtraParam {
 };
 
 using ExtraParams = std::vector<ExtraParam>;
+
+ExtraParams Join(ExtraParams first, const ExtraParams& second);
 
 }  // namespace Halvex::Analytics::Runtime

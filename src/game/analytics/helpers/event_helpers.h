@@ -14,6 +14,9 @@ namespace Halvex::Analytics::Runtime::Helpers {
 
 using Text = const std::string&;
 
+/// Any event by its name, with its texts in lower case.
+void LogCustom(AnalyticService* service, Text eventName, ExtraParams body = {});
+
 class AdsHelper {
  public:
   static void LogAdButtonClicked(AnalyticService* service, Text location, AdsType adsType,

@@ -32,7 +32,7 @@ class ISerializer {
   virtual std::string Write(const std::function<void(nlohmann::json&)>& fill) const = 0;
 };
 
-/// Hands a record the names of its members in lower case, so that their case does not matter.
+/// Hands a record its members by their names in lower case, and without those that are null.
 class DefaultJsonSerializer : public ISerializer {
  private:
   void Read(const std::string& text,
