@@ -24,10 +24,30 @@ void ReadAds(const DataValue& file, Settings& settings) {
   }
 }
 
+void ReadAnalytics(const DataValue& file, Settings& settings) {
+  const DataValue attribution = file["attribution"];
+  settings.attribution = {attribution["devKey"].Text(), attribution["appId"].Text()};
+  for (const DataValue& url : file["exchangeRateUrls"].Items()) {
+    settings.exchangeRateUrls.push_back(url.Text());
+  }
+  settings.analyticsServer = file["analyticsServer"].Text();
+}
+
+Settings::Release ReadRelease(const DataValue& release) {
+  return {.keyStore = release["keyStore"].Text(),
+          .keyStorePassword = release["keyStorePassword"].Text(),
+          .keyAlias = release["keyAlias"].Text(),
+          .keyAliasPassword = release["keyAliasPassword"].Text(),
+          .moreGamesUrl = release["moreGamesUrl"].Text(),
+          .storePublicKey = release["storePublicKey"].Text()};
+}
+
 struct LoadedSettings : Settings {
   LoadedSettings() {
     const DataValue file = DataValue::LoadWithOverride("settings.json");
     ReadAds(file, *this);
+    ReadAnalytics(file, *this);
+    release = ReadRelease(file["release"]);
     for (const auto& [pack, id] : file["productIds"].Members()) productIds[pack] = id.Text();
   }
 };

@@ -20,11 +20,28 @@ struct Settings {
     std::string appId;
     std::string rewardedSlotId;
   };
+  struct Attribution {
+    std::string devKey;
+    std::string appId;
+  };
+  /// For those who package the game; it does not use them itself.
+  struct Release {
+    std::string keyStore;
+    std::string keyStorePassword;
+    std::string keyAlias;
+    std::string keyAliasPassword;
+    std::string moreGamesUrl;
+    std::string storePublicKey;
+  };
 
   Mediation mediation;
   DirectNetwork directNetwork;
   std::vector<std::string> nativeAdUnitIds;       ///< App-open, interstitial, banner.
   std::map<std::string, std::string> productIds;  ///< By pack name.
+  Attribution attribution;
+  std::vector<std::string> exchangeRateUrls;  ///< Tried in this order.
+  std::string analyticsServer;                ///< Scheme, host and port.
+  Release release;
 
   /// Read on first use; throws `engine::DataError` for a bad file.
   static const Settings& Current();

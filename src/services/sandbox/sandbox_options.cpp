@@ -16,6 +16,7 @@ struct LoadedOptions : SandboxOptions {
     adDisplay = file["adDisplay"].Bool();
     nativeAds = file["nativeAds"].Bool();
     billing = file["billing"].Bool();
+    analytics = file["analytics"].Bool();
     purchase = file["purchase"].AsEnum<Purchase>();
     consent = file["consent"].AsEnum<Consent>();
     mediationRevenue = file["mediationRevenue"].Float(0, 1000);

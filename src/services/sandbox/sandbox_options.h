@@ -17,6 +17,7 @@ struct SandboxOptions {
   bool adDisplay = true;     ///< Off: a loaded mediation ad fails when it is shown.
   bool nativeAds = true;     ///< Off: the mobile ads service fails to start.
   bool billing = true;       ///< Off: the store fails to start.
+  bool analytics = true;     ///< Off: the analytics platform lacks its dependencies.
   Purchase purchase = Purchase::ask;
   Consent consent = Consent::ask;
   float mediationRevenue = 0;           ///< US dollars per impression.

@@ -59,7 +59,7 @@ CurrencyData CurrencyData::FromJson(const Json& json) {
 void CurrencyData::ToJson(Json& json) const { json = {{"date", date}, {"usd", usd}}; }
 
 std::vector<std::string> CurrencyFetcher::Urls() {
-  std::vector<std::string> urls = services::Settings::Get().exchangeRateUrls;
+  std::vector<std::string> urls = services::Settings::Current().exchangeRateUrls;
   std::erase_if(urls, engine::IsBlank);
   return urls;
 }
