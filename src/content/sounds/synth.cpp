@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 
@@ -15,8 +16,9 @@ constexpr float kSampleSeconds = 1.0f / kSampleRate;
 constexpr size_t kBlock = 32;  ///< Samples between updates of the pitch and the filter.
 constexpr float kVibratoRate = 5.5f;
 
-constexpr float kLoudness = 0.13f;  ///< The RMS of a sound's loudest moment, of full scale.
+constexpr float kLoudness = 0.115f;  ///< The RMS of a sound's loudest moment, of full scale.
 constexpr float kMomentSeconds = 0.1f;
+constexpr float kBassPitch = 110;
 constexpr float kKnee = 0.45f;  ///< Peaks above this bend toward the ceiling.
 constexpr float kCeiling = 0.75f;
 
@@ -144,7 +146,15 @@ void ApplyEnvelope(const Voice& voice, std::vector<float>& samples) {
   }
 }
 
-float LoudestMoment(const std::vector<float>& samples) {
+/// Deep bass counts for little, as it does to the ear and to a phone's speaker.
+float LoudestMoment(std::vector<float> samples) {
+  Filter bass;
+  bass.Tune(kBassPitch, 0.5f);
+  for (float& sample : samples) {
+    bass.Feed(sample);
+    sample -= bass.LowPass() + bass.BandPass();
+  }
+
   const size_t window = SampleCount(kMomentSeconds);
   double energy = 0;
   double most = 0;
@@ -154,6 +164,15 @@ float LoudestMoment(const std::vector<float>& samples) {
     most = std::max(most, energy);
   }
   return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+}
+
+/// Centres a loop on silence and makes it begin there, so that it starts without a click.
+void StartAtZero(std::vector<float>& loop) {
+  const double sum = std::accumulate(loop.begin(), loop.end(), 0.0);
+  const auto offset = static_cast<float>(sum / static_cast<double>(loop.size()));
+  for (float& sample : loop) sample -= offset;
+  const auto isQuiet = [](float sample) { return std::abs(sample) < 0.002f; };
+  std::ranges::rotate(loop, std::ranges::find_if(loop, isQuiet));
 }
 
 float Limit(float sample) {
@@ -247,9 +266,11 @@ Track& Track::Echo(float delay, float feedback) {
 }
 
 Samples Track::Master() const {
-  const float gain = kLoudness / LoudestMoment(_samples);
-  Samples mastered(_samples.size());
-  std::ranges::transform(_samples, mastered.begin(), [gain](float sample) {
+  std::vector<float> samples = _samples;
+  if (_loops) StartAtZero(samples);
+  const float gain = kLoudness / LoudestMoment(samples);
+  Samples mastered(samples.size());
+  std::ranges::transform(samples, mastered.begin(), [gain](float sample) {
     return static_cast<int16_t>(Limit(sample * gain) * INT16_MAX);
   });
   return mastered;
