@@ -244,7 +244,7 @@ Track Launch() {
 }
 
 Track BigEngineLoop() {
-  return Pistons(18, {1, 0.65f, 0.8f}, 72, 2.2f)
+  return Pistons(18, {1, 0.65f, 0.8f}, 112, 2.6f)
       .Drone({.wave = Saw, .pitch = {54}, .lowPass = {380}, .gain = 0.3f})
       .Saturate(2.5f);
 }
@@ -275,7 +275,7 @@ Track RadialEngineLoop() {
 }
 
 Track V8EngineLoop() {
-  return Pistons(64, {1, 0.5f, 0.9f, 0.85f, 0.35f, 0.95f, 0.45f, 0.4f}, 118, 1.6f)
+  return Pistons(64, {1, 0.5f, 0.9f, 0.85f, 0.35f, 0.95f, 0.45f, 0.4f}, 150, 1.8f)
       .Drone({.wave = Saw, .pitch = {64}, .lowPass = {600}, .resonance = 2, .gain = 0.2f})
       .Saturate(3);
 }
