@@ -1,5 +1,6 @@
 #include "game/analytics/facade/analytics_revenue_ads.h"
 
+#include "engine/core/date_time.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
