@@ -5,6 +5,7 @@
 #include "content/layers.h"
 #include "content/lobby/upgrade_panel.h"
 #include "content/maps/map_list.h"
+#include "content/store/store.h"
 #include "game/foundation/ui/navigation_buttons.h"
 #include "game/foundation/ui/ui_manager.h"
 #include "game/progression/lobby/lobby_animation_ui.h"
@@ -105,6 +106,16 @@ void AddShopAndWorkshop(UiLobby& lobby) {
        .color = palette::kOrange});
 }
 
+void AddOffers(const GameplayScene& scene, UiLobby& lobby) {
+  const auto column = AddRect(lobby.node, "Offers",
+                              Placement::At(anchor::kTopRight, {-kMargin, -(kHudStrip + 36)},
+                                            {kTileSize.x, 3 * kTileStep}));
+  for (const auto& button : AddOfferButtons(scene, column->node)) {
+    lobby.popupbuttons.push_back(button);
+  }
+  lobby.lobbyAnimation->rectRightViews.push_back(column);
+}
+
 }  // namespace
 
 void BuildLobby(const GameplayScene& scene) {
@@ -121,6 +132,7 @@ void BuildLobby(const GameplayScene& scene) {
   AddDailyGift(*lobby);
   AddMaps(*lobby);
   AddShopAndWorkshop(*lobby);
+  AddOffers(scene, *lobby);
 }
 
 }  // namespace content

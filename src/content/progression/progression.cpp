@@ -4,6 +4,7 @@
 #include "content/kit/ui_kit.h"
 #include "content/layers.h"
 #include "content/progression/progression_tables.h"
+#include "content/store/store_data.h"
 #include "game/progression/currency/currencies_controller.h"
 #include "game/progression/currency/currency_view_ui.h"
 #include "game/progression/tire_stats/tire_stat_controller.h"
@@ -24,6 +25,11 @@ std::shared_ptr<const CurrencyAssetSO> CurrencyIcons() {
                    {CurrencyType::AdsTicket, kit::IconSprite("ticket")},
                    {CurrencyType::Ads, kit::IconSprite("video")}};
   return assets;
+}
+
+IdPack PackOf(CurrencyType type) {
+  if (type == CurrencyType::Coin) return IdPack::CoinPack;
+  return type == CurrencyType::Gear ? IdPack::GearPack : IdPack::TicketPack;
 }
 
 /// Makes the counter's icon jump whenever the player earns its currency.
@@ -70,6 +76,7 @@ void BuildWallet(const GameplayScene& scene) {
     const auto place = Placement::At(anchor::kTopRight, {right, -26}, {width, 120});
     const auto view =
         BuildCounter(wallet->currencyHudCanvas->node, place, type, wallet->GetIcon(type));
+    view->popup = LoadStoreData().popups.at(PackOf(type));
     view->popupParent = scene.popups;
     wallet->currencyViews.push_back({type, view});
     PunchOnEarn(*wallet, type, view->iconImage->node);

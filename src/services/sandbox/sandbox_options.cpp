@@ -21,7 +21,9 @@ struct LoadedOptions : SandboxOptions {
     consent = file["consent"].AsEnum<Consent>();
     mediationRevenue = file["mediationRevenue"].Float(0, 1000);
     directRevenue = file["directRevenue"].Float(0, 1000);
-    for (const auto& [id, price] : file["prices"].Members()) prices[id] = price.Float(0, 1000);
+    for (const auto& [id, listing] : file["listings"].Members()) {
+      listings[id] = {listing["title"].Text(), listing["price"].Float(0, 1000)};
+    }
   }
 };
 

@@ -10,6 +10,10 @@ namespace services::sandbox {
 struct SandboxOptions {
   enum class Purchase { ask, fail, defer };
   enum class Consent { ask, notRequired, failUpdate, failForm };
+  struct Listing {
+    std::string title;
+    float price = 0;  ///< US dollars.
+  };
 
   bool online = true;
   bool adFill = true;
@@ -20,9 +24,9 @@ struct SandboxOptions {
   bool analytics = true;     ///< Off: the analytics platform lacks its dependencies.
   Purchase purchase = Purchase::ask;
   Consent consent = Consent::ask;
-  float mediationRevenue = 0;           ///< US dollars per impression.
-  float directRevenue = 0;              ///< US dollars per impression.
-  std::map<std::string, float> prices;  ///< US dollars by product id.
+  float mediationRevenue = 0;               ///< US dollars per impression.
+  float directRevenue = 0;                  ///< US dollars per impression.
+  std::map<std::string, Listing> listings;  ///< By product id.
 
   /// Read on first use; throws `engine::DataError` for a bad file. The services look at it anew
   /// for each request, so it may be changed while the game runs.

@@ -63,7 +63,7 @@ class AdManager : public engine::Component, public SceneSingleton<AdManager> {
   /// Whether a rewarded ad is ready; if not, requests the interstitial that could stand in.
   bool IsReady();
 
-  engine::Ref<engine::Node> _backEnd;
+  engine::Ref<engine::Node> _backEnd;  ///< The first child, once `Init` has run.
 };
 
 /// The entry to the ads module.

@@ -8,6 +8,10 @@
 #include "game/foundation/common/scene_singleton.h"
 #include "game/monetisation/offers/offer_registry.h"
 
+namespace Quorvane::Monetization {
+class OfferPopup;
+}
+
 namespace Quorvane::Monetization::Manager {
 
 /// Opens the most important offer that is due at a trigger. Kept across scene changes.

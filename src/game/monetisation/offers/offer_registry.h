@@ -7,8 +7,8 @@
 #include "game/monetisation/offers/offer_trigger.h"
 #include "game/monetisation/store/iap_pack.h"
 
-namespace Quorvane::Monetization {
-class OfferPopup;
+namespace Quorvane {
+class UiBasicOfferPopup;
 }
 
 namespace Quorvane::Monetization::Manager {
@@ -25,7 +25,7 @@ class OfferIdPersistence {
 struct OfferDefinition {
   OfferId offerId = OfferId::Noads;
   int priority = 0;  ///< Higher is tried first.
-  engine::TemplateOf<OfferPopup> popupTemplate = {};
+  engine::TemplateOf<UiBasicOfferPopup> popupTemplate = {};
   Packs::PackPtr pack = {};
   OfferTrigger triggers = OfferTrigger::OnEnterLobby;
   bool hideWhenNoAdsActive = false;
@@ -36,7 +36,7 @@ struct OfferDefinition {
 
   OfferId Id() const { return offerId; }
   int Priority() const { return priority; }
-  const engine::TemplateOf<OfferPopup>& PopupTemplate() const { return popupTemplate; }
+  const engine::TemplateOf<UiBasicOfferPopup>& PopupTemplate() const { return popupTemplate; }
   const Packs::PackPtr& Pack() const { return pack; }
   OfferTrigger Triggers() const { return triggers; }
 
