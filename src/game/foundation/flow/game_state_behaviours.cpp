@@ -52,7 +52,7 @@ void LobbyStateBehaviour::OnEnterState() {
   Audio::PlayMusic(MusicType::bgm_lobby);
   const auto offers = Monetization::Manager::OfferManager::Instance();
   if (!ui->TryShowRateGamePopup() && offers) {
-    offers->TryShowAtTrigger(Monetization::OfferTrigger::OnEnterLobby);
+    offers->TryShowAtTrigger(Monetization::Manager::OfferTrigger::OnEnterLobby);
   }
   SwitchSpotLights(GameState());
 }
