@@ -20,9 +20,10 @@ using namespace Quorvane::UpgradeAttribute;
 
 namespace {
 
-constexpr float kMargin = 24;
+constexpr float kMargin = 30;
 constexpr Vec2 kTileSize{156};
 constexpr float kTileStep = 204;  ///< Leaves room for the caption under a tile.
+constexpr float kColumnTop = kHudStrip + 36;
 constexpr float kPanelBottom = kBannerStrip + 12;
 constexpr float kPanelTop = kPanelBottom + kUpgradePanelSize.y;
 constexpr float kPlayRowY = kPanelTop + 56 + kTileSize.y / 2;
@@ -69,7 +70,7 @@ std::pair<Ref<Behaviour>, kit::ButtonParts> AddTile(UiLobby& lobby, std::string 
 }
 
 Placement InLeftColumn(int row) {
-  const float y = kHudStrip + 36 + kTileStep * float(row);
+  const float y = kColumnTop + kTileStep * float(row);
   return Placement::At(anchor::kTopLeft, {kMargin, -y}, kTileSize);
 }
 
@@ -91,7 +92,7 @@ void AddMaps(UiLobby& lobby) {
 }
 
 void AddShopAndWorkshop(UiLobby& lobby) {
-  constexpr float kInset = kMargin + 12 + kTileSize.x / 2;
+  constexpr float kInset = kMargin + kTileSize.x / 2;
   AddTile<ShopButton>(
       lobby, "Lobby.Shop",
       {.place = Placement::Around(anchor::kBottomLeft, {kInset, kPlayRowY}, kTileSize),
@@ -116,6 +117,15 @@ void AddOffers(const GameplayScene& scene, UiLobby& lobby) {
   lobby.lobbyAnimation->rectRightViews.push_back(column);
 }
 
+void AddOffers(UiLobby& lobby, const GameplayScene& scene) {
+  const auto column = AddRect(
+      lobby.node, "Offers",
+      Placement::At(anchor::kTopRight, {-kMargin, -kColumnTop}, {kTileSize.x, 3 * kTileStep}));
+  for (const auto button : AddOfferButtons(scene, column->node))
+    lobby.popupbuttons.push_back(button);
+  lobby.lobbyAnimation->rectRightViews.push_back(column);
+}
+
 }  // namespace
 
 void BuildLobby(const GameplayScene& scene) {
@@ -132,6 +142,7 @@ void BuildLobby(const GameplayScene& scene) {
   AddDailyGift(*lobby);
   AddMaps(*lobby);
   AddShopAndWorkshop(*lobby);
+  AddOffers(*lobby, scene);
   AddOffers(scene, *lobby);
 }
 

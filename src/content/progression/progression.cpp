@@ -18,6 +18,15 @@ using namespace Quorvane::Currency;
 
 namespace {
 
+struct Counter {
+  CurrencyType type;
+  IdPack pack;  ///< What its shop button offers.
+  float width;
+};
+constexpr Counter kCountersFromRight[] = {{CurrencyType::AdsTicket, IdPack::TicketPack, 240},
+                                          {CurrencyType::Gear, IdPack::GearPack, 310},
+                                          {CurrencyType::Coin, IdPack::CoinPack, 310}};
+
 std::shared_ptr<const CurrencyAssetSO> CurrencyIcons() {
   auto assets = std::make_shared<CurrencyAssetSO>();
   assets->icons = {{CurrencyType::Coin, kit::IconSprite("coin")},
@@ -70,13 +79,12 @@ void BuildWallet(const GameplayScene& scene) {
 
   constexpr float kGap = 14;
   float right = -24;
-  for (const auto& [type, width] : {std::pair{CurrencyType::AdsTicket, 240.0f},
-                                    {CurrencyType::Gear, 310.0f},
-                                    {CurrencyType::Coin, 310.0f}}) {
+  for (const auto& [type, pack, width] : kCountersFromRight) {
     const auto place = Placement::At(anchor::kTopRight, {right, -26}, {width, 120});
     const auto view =
         BuildCounter(wallet->currencyHudCanvas->node, place, type, wallet->GetIcon(type));
     view->popup = LoadStoreData().popups.at(PackOf(type));
+    view->popup = LoadStoreData().popups.at(pack);
     view->popupParent = scene.popups;
     wallet->currencyViews.push_back({type, view});
     PunchOnEarn(*wallet, type, view->iconImage->node);
