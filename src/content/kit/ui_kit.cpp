@@ -1,5 +1,7 @@
 #include "content/kit/ui_kit.h"
 
+#include "game/foundation/settings/play_sound_on_button.h"
+
 namespace content::kit {
 namespace {
 
@@ -108,8 +110,7 @@ PillParts Pill(Ref<Node> parent, const PillOptions& options) {
   return pill;
 }
 
-ButtonParts TapArea(Ref<Node> parent, std::string name, const Placement& place,
-                    bool /*clickSound*/) {
+ButtonParts TapArea(Ref<Node> parent, std::string name, const Placement& place, bool clickSound) {
   // The outer node takes the pointer, so the target keeps its size while the body shrinks.
   const Ref<Image> area = AddImage(parent, std::move(name), place, {}, kClear);
   area->raycastTarget = true;
@@ -118,6 +119,7 @@ ButtonParts TapArea(Ref<Node> parent, std::string name, const Placement& place,
   parts.body = AddRect(parts.node, "Body")->node;
   parts.button = parts.node->Add<Button>();
   parts.button->pressVisual = parts.body;
+  if (clickSound) parts.node->Add<Quorvane::PlaySoundOnButton>();
   return parts;
 }
 

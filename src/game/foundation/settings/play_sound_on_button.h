@@ -9,6 +9,10 @@ namespace Quorvane {
 /// Gives a button the click sound.
 class PlaySoundOnButton : public ButtonPopup {
  private:
+  /// A click that hides its own button must still sound, so the listener stays when both go.
+  void OnDisable() override {
+    if (targetButton && targetButton->node->ActiveInScene()) ButtonPopup::OnDisable();
+  }
   void OnButtonClicked() override { engine::Audio::PlaySound(SoundType::ClickButton); }
 };
 
