@@ -4,9 +4,19 @@
 #include "content/scenes/gameplay_scene.h"
 #include "content/sounds/sound_library.h"
 #include "content/store/store_data.h"
+#include "engine/host/desktop.h"
 #include "engine/scene/scenes.h"
 
 namespace app {
+
+const char* Version() { return QUORVANE_VERSION; }
+
+engine::Environment BaseEnvironment(const std::filesystem::path& dataFolder) {
+  return {.dataFolder = dataFolder,
+          .assetFolder = engine::Desktop::AssetFolder(kName),
+          .version = Version(),
+          .device = engine::Desktop::Device()};
+}
 
 void StartGame() {
   ProvideServices();

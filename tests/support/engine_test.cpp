@@ -1,9 +1,6 @@
 #include "support/engine_test.h"
 
-#include <algorithm>
-#include <cstdlib>
-
-#include "engine/audio/audio.h"
+#include "engine/host/desktop.h"
 #include "engine/input/input.h"
 
 using namespace engine;
@@ -14,37 +11,21 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 EngineTest::EngineTest() { Launch(); }
 
-EngineTest::~EngineTest() {
-  Quit();
-  std::string faults;
-  int count = 0;
-  for (const std::string& line : log) {
-    if (line.starts_with("[Fault]") && ++count <= 10) faults += line + '\n';
-  }
-  EXPECT_EQ(count, expectedFaults) << faults;
-}
-
 void EngineTest::Launch() {
   runtime = std::make_unique<Runtime>(Environment{
       .dataFolder = dataFolder.Path(),
-      .assetFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data",
+      .assetFolder = Desktop::AssetFolder("quorvane"),
       .version = "1.2.3",
       .seed = 1,
       .utcNow = [this] { return utcNow; },
       .utcOffset = [this](DateTime) { return utcOffset; },
-      .log =
-          [this](LogLevel level, std::string_view line) {
-            log.emplace_back(line);
-            if (std::getenv("QUORVANE_TEST_LOG")) WriteToConsole(level, line);
-          },
+      .log = Sink(),
   });
-  Audio::SoundPlayed().Add(&_listener, [this](const std::string& id) { sounds.push_back(id); });
+  ListenToSounds();
 }
 
-void EngineTest::Quit() { runtime.reset(); }
-
 void EngineTest::Relaunch() {
-  Quit();
+  runtime.reset();
   Launch();
 }
 
@@ -75,9 +56,4 @@ void EngineTest::PointerUp() {
 void EngineTest::Tap(Vec2 point) {
   PointerDown(point);
   PointerUp();
-}
-
-int EngineTest::Logged(std::string_view text) const {
-  return static_cast<int>(std::ranges::count_if(
-      log, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }

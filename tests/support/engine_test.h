@@ -1,22 +1,16 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/host/runtime.h"
 #include "engine/scene/scenes.h"
-#include "support/temp_folder.h"
+#include "support/logged_fixture.h"
 
 /// A running engine with an empty scene, a data folder of its own, the shipped assets and a virtual
 /// clock at 60 frames a second. A fault fails the test unless it is expected.
-class EngineTest : public testing::Test {
+class EngineTest : public LoggedFixture {
  protected:
   EngineTest();
-  ~EngineTest() override;
 
   void RunFrames(int count = 1);
   void RunSeconds(float seconds);
@@ -44,20 +38,10 @@ class EngineTest : public testing::Test {
   void PointerUp();
   void Tap(engine::Vec2 point);
 
-  /// How many log lines hold `text`.
-  int Logged(std::string_view text) const;
-
-  TempFolder dataFolder;
   engine::DateTime utcNow{2026, 3, 14, engine::DateTime::Kind::Utc};  ///< Runs with the frames.
   engine::TimeSpan utcOffset{};
-  std::vector<std::string> log;
-  std::vector<std::string> sounds;  ///< Every sound played, in order.
-  int expectedFaults = 0;
   std::unique_ptr<engine::Runtime> runtime;
 
  private:
   void Launch();
-  void Quit();
-
-  engine::Object _listener;
 };

@@ -1,0 +1,96 @@
+#include "support/game_test.h"
+
+#include <algorithm>
+
+#include "engine/storage/prefs_file.h"
+
+void GameTest::Store(const engine::Prefs::Values& values) const {
+  engine::detail::PrefsFile file(dataFolder.Path());
+  file.Write(values);
+  file.WaitUntilWritten();
+}
+
+void GameTest::Launch() {
+  Quit();
+  game.emplace(options);
+  ListenToSounds();
+}
+
+void GameTest::LaunchToLobby() {
+  Launch();
+  Reach("Lobby.Play", 30);
+  // Lets the lobby's widgets slide in.
+  game->Wait(1);
+  Reach("Lobby.Play");
+}
+
+void GameTest::Quit() {
+  if (game) options.startTime = game->Now();
+  game.reset();
+}
+
+bool GameTest::Shows(std::string_view text) const {
+  return std::ranges::any_of(game->Texts(), [&](const std::string& label) {
+    return label.find(text) != std::string::npos;
+  });
+}
+
+void GameTest::WaitUntil(const std::function<bool()>& condition, double timeout) {
+  for (double waited = 0; !condition(); waited += app::Driver::kFrameSeconds) {
+    if (waited > timeout) {
+      std::string reachable;
+      for (const auto& target : game->Targets()) reachable += ' ' + target.name;
+      throw std::runtime_error(
+          fmt::format("waited {} s in vain, in {} with:{}", timeout, game->State(), reachable));
+    }
+    game->Frame();
+  }
+}
+
+void GameTest::WaitFor(std::string_view target, double timeout) {
+  WaitUntil([&] { return HasTarget(target); }, timeout);
+}
+
+void GameTest::Reach(std::string_view target, double timeout) {
+  WaitUntil([&] { return !DismissOne(target) && HasTarget(target); }, timeout);
+}
+
+void GameTest::Press(std::string_view target) {
+  Reach(target);
+  game->Tap(target);
+}
+
+bool GameTest::DismissOne(std::string_view wanted) {
+  const auto targets = game->Targets();
+  const auto reachable = [&](std::string_view name) {
+    return std::ranges::count(targets, name, &app::Driver::Target::name) > 0;
+  };
+  if (reachable(wanted)) return false;
+  // A sheet with both buttons is turned down, so that nothing is bought by accident.
+  for (const char* way : {"Sandbox.Close", "Sandbox.Accept", "Offer.Close", "Reward.Claim",
+                          "Rate.Close", "LevelUp.Confirm"}) {
+    if (!reachable(way)) continue;
+    game->Tap(way);
+    return true;
+  }
+  return false;
+}
+
+void GameTest::LaunchTire(float force, float aimPixels) {
+  Press("Lobby.Play");
+  Reach("Force.Pad");
+  const engine::Vec2 pad = game->FindTarget("Force.Pad")->point;
+  game->Down(pad);
+  // Each step starts from where the launcher is, so it is given time to arrive.
+  for (int step = 1; step <= 4 && aimPixels != 0; ++step) {
+    game->Move(pad + engine::Vec2(aimPixels * static_cast<float>(step) / 4, 0));
+    game->Wait(0.1);
+  }
+  WaitUntil([&] { return std::abs(*game->FindTarget("Force.Pad")->value - force) < 0.03f; });
+  game->Up();
+}
+
+void GameTest::PlayRun(float force, float aimPixels) {
+  LaunchTire(force, aimPixels);
+  WaitUntil([&] { return game->State() == "EndGame"; }, 180);
+}
