@@ -132,9 +132,9 @@ void Keys(Track& track, float at, float pitch, float seconds) {
                  .pitch = {pitch},
                  .seconds = seconds,
                  .attack = 0.012f,
-                 .decay = 0.45f,
-                 .release = 0.1f,
-                 .gain = 0.14f});
+                 .decay = 1.1f,
+                 .release = 0.05f,
+                 .gain = 0.12f});
 }
 
 /// Bright enough to be heard on a phone's speaker.
