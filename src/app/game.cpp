@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/services.h"
+#include "content/analytics/game_service_template.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/sounds/sound_library.h"
 #include "content/store/store_data.h"
@@ -22,6 +23,7 @@ void StartGame() {
   ProvideServices();
   content::LoadStoreData();
   engine::Audio::SetLibrary(content::SoundLibrary());
+  engine::Templates::Register(GameService::kSingleton.Name, content::GameServiceTemplate());
   engine::Scenes::Register(1, "Gameplay", content::BuildGameplayScene);
   engine::Scenes::Load(1);
 }

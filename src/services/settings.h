@@ -39,8 +39,10 @@ struct Settings {
   std::vector<std::string> nativeAdUnitIds;       ///< App-open, interstitial, banner.
   std::map<std::string, std::string> productIds;  ///< By pack name.
   Attribution attribution;
-  std::vector<std::string> exchangeRateUrls;  ///< Tried in this order.
-  std::string analyticsServer;                ///< Scheme, host and port.
+  /// Tried in this order, so the compact files ("/v1/currencies/usd.min.json") of all hosts go
+  /// before the full ones ("/v1/currencies/usd.json").
+  std::vector<std::string> exchangeRateUrls;
+  std::string analyticsServer;  ///< Scheme, host and port.
   Release release;
 
   /// Read on first use; throws `engine::DataError` for a bad file.

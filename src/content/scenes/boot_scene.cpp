@@ -1,10 +1,10 @@
 #include "content/scenes/boot_scene.h"
 
+#include "content/analytics/game_service_template.h"
 #include "content/kit/ui_kit.h"
 #include "content/layers.h"
 #include "content/store/ad_objects.h"
 #include "engine/tween/tween.h"
-#include "game/analytics/facade/game_service.h"
 #include "game/foundation/boot/splash_loading.h"
 #include "game/foundation/boot/ump_sdk_manager.h"
 #include "game/monetisation/ads/hybrid_mediation_controller.h"
@@ -70,7 +70,7 @@ void AddSplash(Ref<Node> root) {
 }  // namespace
 
 void BuildBootScene(Ref<Node> root) {
-  root->AddChild("GameService")->Add<GameService>();
+  GameServiceTemplate().Instantiate(root);
   AddNativeAds(root);
   AddAdManager(root)->Add<Zephlin::HybridMediationController>();
   AddSplash(root);
