@@ -5,6 +5,7 @@
 #include "content/scenes/gameplay_scene.h"
 #include "content/sounds/sound_library.h"
 #include "content/store/store_data.h"
+#include "content/workshop/workshop_tables.h"
 #include "engine/host/desktop.h"
 #include "engine/scene/scenes.h"
 
@@ -22,6 +23,7 @@ engine::Environment BaseEnvironment(const std::filesystem::path& dataFolder) {
 void StartGame() {
   ProvideServices();
   content::LoadStoreData();
+  content::LoadWorkshopTables();
   engine::Audio::SetLibrary(content::SoundLibrary());
   engine::Templates::Register(GameService::kSingleton.Name, content::GameServiceTemplate());
   engine::Scenes::Register(1, "Gameplay", content::BuildGameplayScene);

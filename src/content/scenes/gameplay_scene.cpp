@@ -1,6 +1,7 @@
 #include "content/scenes/gameplay_scene.h"
 
 #include "content/layers.h"
+#include "content/workshop/workshop.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/light.h"
 #include "engine/ui/canvas.h"
@@ -103,7 +104,8 @@ Ref<VirtualCamera> GameplayScene::AddCamera(CameraType type) const {
 }
 
 void BuildGameplayScene(Ref<Node> root) {
-  [[maybe_unused]] const GameplayScene scene = BuildHub(root);
+  const GameplayScene scene = BuildHub(root);
+  BuildWorkshop(scene);
 }
 
 }  // namespace content
