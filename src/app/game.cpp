@@ -2,6 +2,8 @@
 
 #include "app/services.h"
 #include "content/analytics/game_service_template.h"
+#include "content/maps/map_list.h"
+#include "content/progression/progression_tables.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/sounds/sound_library.h"
 #include "content/store/store_data.h"
@@ -23,6 +25,8 @@ engine::Environment BaseEnvironment(const std::filesystem::path& dataFolder) {
 void StartGame() {
   ProvideServices();
   content::LoadStoreData();
+  content::ProgressionTables::Get();
+  content::MapList();
   content::LoadWorkshopTables();
   engine::Audio::SetLibrary(content::SoundLibrary());
   engine::Templates::Register(GameService::kSingleton.Name, content::GameServiceTemplate());

@@ -1,6 +1,9 @@
 #include "content/scenes/gameplay_scene.h"
 
+#include "content/end_screen/end_screen.h"
 #include "content/layers.h"
+#include "content/lobby/lobby.h"
+#include "content/progression/progression.h"
 #include "content/workshop/workshop.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/light.h"
@@ -105,7 +108,10 @@ Ref<VirtualCamera> GameplayScene::AddCamera(CameraType type) const {
 
 void BuildGameplayScene(Ref<Node> root) {
   const GameplayScene scene = BuildHub(root);
+  BuildProgression(scene);
   BuildWorkshop(scene);
+  BuildLobby(scene);
+  BuildEndScreen(scene);
 }
 
 }  // namespace content
