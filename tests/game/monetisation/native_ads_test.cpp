@@ -56,7 +56,7 @@ TEST_F(NativeAds, WithoutAJavaBridgeASlotDoesNothing) {
 TEST_F(NativeAds, ASlotBacksOffUntilALoadSucceeds) {
   StartServices();
   Sandbox().adFill = false;
-  const auto slot = Make<NativeAdObject>();
+  const auto slot = Make<NativeAdObject>([](auto& made) { made.node->name = "Slot"; });
   int failures = 0;
   slot->OnAdLoadFail.Add(slot, [&] { ++failures; });
   slot->Init("unit");
@@ -75,6 +75,7 @@ TEST_F(NativeAds, ASlotBacksOffUntilALoadSucceeds) {
 }
 
 TEST_F(NativeAds, ANativeInterstitialGoesFirstAndShowsOnceAtATime) {
+  dataFolder.Write("remote_config.json", R"({"config_capping_time_show_inter_ads": 45})");
   StartServices();
   StartAllAds();
   const size_t impressions = Events("ad_impression_halvex").size();
