@@ -99,6 +99,22 @@ void Tower(Site& site, Vec3 foot, float height) {
   site.Block(roof, {size.x * 0.55f, 2.5f, size.z * 0.55f}, wall, kCornice);
 }
 
+void Marks(RoadPaint& paint, int variant) {
+  const float lane = paint.AnyLane();
+  if (variant == 0) {
+    for (int i = -4; i <= 4; ++i) paint.Rectangle({1.3f * float(i), 11}, {0.75f, 4}, Rgb(0xe4e8f2));
+  } else if (variant % 2 == 0) {
+    paint.Mark({{-0.2f, 0}, {0.2f, 0}, {0.2f, 3}, {0.8f, 3}, {0, 5}, {-0.8f, 3}, {-0.2f, 3}},
+               {lane, 4}, Lerp(paint.surface, kWhite, 0.6f));
+  } else {
+    paint.Rectangle({lane, 6}, {2.4f, 4.5f}, paint.surface.Shaded(0.88f));
+  }
+  const Vec2 manhole(paint.AnyLane(), 19);
+  paint.Disc(manhole, 0.85f, paint.surface.Shaded(0.72f));
+  paint.NextCoat();
+  paint.Disc(manhole, 0.64f, paint.surface.Shaded(1.15f));
+}
+
 void Verge(Site& site, int variant) {
   site.StreetLamp({8.6f, 0, 5}, 6, kIron, Rgb(0xffd27a));
   Tree(site, {9.6f, 0, 17}, site.Range(4.2f, 5.2f));
@@ -162,6 +178,7 @@ Recipe CityRecipe() {
            .kerb = Rgb(0xf2f2f5),
            .kerbStripe = Rgb(0xb4bccc),
            .shoulder = Rgb(0xe6d9c6)},
+          Marks,
           Verge,
           Plot,
           Outskirts,

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Color kRock = Rgb(0xdc7444);
 constexpr Color kPaleRock = Rgb(0xf7b57c);
+constexpr Color kSand = Rgb(0xeab676);
 constexpr Color kWood = Rgb(0x94603c);
 constexpr Color kAdobe = Rgb(0xffe3bd);
 constexpr Color kTurquoise = Rgb(0x22bfc4);
@@ -115,6 +116,14 @@ void Pyramid(Site& site, Vec3 foot, float width) {
                         {.at = top + kUp * (width * 0.07f), .glow = 0.6f, .bottom = false});
 }
 
+void Marks(RoadPaint& paint, int variant) {
+  paint.Crack({paint.AnyLane(), 2});
+  paint.Crack({paint.AnyLane(), 18});
+  if (variant % 2 == 0) paint.Blot({paint.AnyLane(), 12}, {1.4f, 2.6f}, paint.surface.Shaded(0.9f));
+  paint.NextCoat();
+  paint.Drifts(Lerp(paint.surface, kSand, 0.75f));
+}
+
 void Verge(Site& site, int variant) {
   if (site.look.night) {
     site.StreetLamp({8.6f, 0, 5}, 5.5f, kWood, Rgb(0xffb860));
@@ -191,7 +200,8 @@ Recipe DesertRecipe() {
            .edgeLines = kWhite,
            .kerb = kWhite,
            .kerbStripe = Rgb(0xf0483c),
-           .shoulder = Rgb(0xeab676)},
+           .shoulder = kSand},
+          Marks,
           Verge,
           Plot,
           Outskirts,

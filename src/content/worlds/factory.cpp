@@ -52,9 +52,13 @@ void Tank(Site& site, Vec3 foot, float radius, float height) {
 
 void Smoke(Site& site, Vec3 from, float size) {
   for (const float step : {0.0f, 1.0f}) {
-    site.trim.Sphere(
-        size * (1 + step * 0.45f), Lerp(site.look.cloud, kWhite, 0.4f),
-        {.at = from + Vec3(step * 0.7f, 0.4f + step * 1.5f, 0) * size, .sides = 6, .glow = 0.55f});
+    site.trim.Lathe({{0, -0.75f}, {0.7f, -0.55f}, {1, -0.05f}, {0.7f, 0.55f}, {0, 0.75f}},
+                    Lerp(site.look.cloud, kWhite, 0.4f),
+                    {.at = from + Vec3(step * 1.3f, 0.5f + step * 1.3f, 0) * size,
+                     .turn = {0, 0, step * -20},
+                     .scale = Vec3(size * (1 + step * 0.4f)),
+                     .sides = 7,
+                     .glow = 0.55f});
   }
 }
 
@@ -104,6 +108,22 @@ void CoolingTower(Site& site, Vec3 foot, float height) {
                     {0, 0.95f}},
                    kSteel, {.at = foot, .scale = Vec3(height), .sides = 9});
   Smoke(site, foot + kUp * height, height * 0.19f);
+}
+
+void Marks(RoadPaint& paint, int variant) {
+  for (const float z : {0.2f, 12.7f})
+    paint.Rectangle({0, z}, {14, 0.22f}, paint.surface.Shaded(0.75f));
+  if (variant % 3 == 0) {
+    paint.Hatching(6, 2, Lerp(paint.surface, kWarning, 0.6f));
+  } else {
+    paint.Blot({paint.AnyLane(), 6}, {1.4f, 2.2f}, paint.surface.Shaded(0.78f));
+  }
+  const Vec2 grate(paint.AnyLane(), 19);
+  paint.Rectangle(grate, {2.2f, 3}, paint.surface.Shaded(1.25f));
+  paint.NextCoat();
+  for (const float x : {-0.66f, 0.0f, 0.66f}) {
+    paint.Rectangle(grate + Vec2(x, 0), {0.34f, 2.5f}, paint.surface.Shaded(0.6f));
+  }
 }
 
 void Verge(Site& site, int variant) {
@@ -181,6 +201,7 @@ Recipe FactoryRecipe() {
            .kerb = kWarning,
            .kerbStripe = Rgb(0x30343f),
            .shoulder = Rgb(0x98a2b2)},
+          Marks,
           Verge,
           Plot,
           Outskirts,

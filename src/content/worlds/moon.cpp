@@ -88,6 +88,14 @@ void CrystalField(Site& site, Vec3 foot, float height) {
   site.Pool(foot, height, site.look.accent);
 }
 
+void Marks(RoadPaint& paint, int variant) {
+  for (int row = 0; row < 4; ++row) {
+    const Vec2 plate(paint.AnyLane(), 3.1f + 6.25f * float(row));
+    paint.Disc(plate, 1.7f, paint.surface.Shaded((row + variant) % 2 ? 0.86f : 1.16f), 6);
+    for (const float x : {-5.8f, 5.8f}) paint.Disc({x, plate.y - 2.5f}, 0.2f, kHull, 4, 1);
+  }
+}
+
 void Verge(Site& site, int variant) {
   for (const float z : {5.0f, 17.5f}) {
     const Vec3 top = site.Taper({8.6f, 0, z}, {0.7f, 2, 0.7f}, Vec2(0.25f), kHull);
@@ -158,6 +166,7 @@ Recipe MoonRecipe() {
            .kerbStripe = kStrut,
            .shoulder = Rgb(0xa0a2c0),
            .lineGlow = 1},
+          Marks,
           Verge,
           Plot,
           Outskirts,

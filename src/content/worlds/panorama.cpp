@@ -8,6 +8,8 @@ namespace {
 
 using Orb = WorldLook::Orb;
 
+/// Height per degree. The cameras look down, which stretches the sky; this keeps circles round.
+constexpr float kRise = 0.88f * kDegToRad;
 constexpr IVec2 kSkyPixels(512, 128);
 
 Vec2 OnCircle(float degrees) {
@@ -131,8 +133,8 @@ void Panorama::Fan(const std::vector<Corner>& corners) {
   for (const Corner& corner : corners) {
     // On a cylinder, where upright edges stay upright.
     const Vec2 around = OnCircle(corner.at.x);
-    _vertices.push_back({.position = {around.y, corner.at.y * kDegToRad, around.x},
-                         .color = ToColor32(corner.color)});
+    _vertices.push_back(
+        {.position = {around.y, corner.at.y * kRise, around.x}, .color = ToColor32(corner.color)});
   }
   for (uint32_t i = 2; i < corners.size(); ++i) {
     _indices.insert(_indices.end(), {first, first + i - 1, first + i});
@@ -189,7 +191,8 @@ TexturePtr SkyTexture(const WorldLook& look) {
     for (int y = 0; y < kSkyPixels.y; ++y) {
       for (int x = 0; x < kSkyPixels.x; ++x) {
         const Vec2 uv = (Vec2(x, y) + 0.5f) / Vec2(kSkyPixels);
-        pixels.push_back(ToColor32(SkyAt(look, {uv.x * 360 - 180, uv.y * 90})));
+        pixels.push_back(
+            ToColor32(SkyAt(look, {uv.x * 360 - 180, std::tan(uv.y * kPi / 2) / kRise})));
       }
     }
     return pixels;
@@ -201,8 +204,10 @@ void PaintHeavens(Panorama& panorama) {
   PaintOrb(panorama);
   const int count = panorama.look.clouds;
   for (int i = 0; i < count; ++i) {
-    const float x = (float(i) + panorama.Range(0, 0.7f)) * 360 / float(count);
+    const float x = (float(i) + panorama.Range(0, 0.7f)) * 360 / float(count) - 180;
     const float height = i % 2 ? panorama.Range(13, 21) : panorama.Range(7, 11);
+    const Orb& orb = panorama.look.orb;
+    if (glm::distance(Vec2(x, height + 1), orb.at) < orb.radius + 2) continue;
     PaintCloud(panorama, {x, height}, 0.9f + height * panorama.Range(0.05f, 0.09f));
   }
 }

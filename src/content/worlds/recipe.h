@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/worlds/panorama.h"
+#include "content/worlds/road_paint.h"
 #include "content/worlds/site.h"
 
 namespace content::worlds {
@@ -19,6 +20,7 @@ struct RoadStyle {
 /// of its landmarks turns up.
 struct Recipe {
   RoadStyle road;
+  void (*marks)(RoadPaint&, int variant);
   /// Small things from x = 8 to 11. The distance boards stand within 2 of the strip's ends.
   void (*verge)(Site&, int variant);
   /// From x = 11 to 45.

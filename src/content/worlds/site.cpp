@@ -87,7 +87,7 @@ void Site::Panel(Vec3 at, Vec2 size, Color color, float glow) {
 }
 
 void Site::Windows(Vec3 foot, Vec3 size, int floors, int columns) {
-  constexpr Color kGlass = Rgb(0x4a78b8);
+  constexpr Color kGlass = Rgb(0x5a9ce0);
   constexpr Color kLit = Rgb(0xffdc78);
   const auto add = [&](Axis axis, Vec3 outward, Vec3 along, int count) {
     const float width = glm::dot(size, along) * 0.9f;

@@ -76,6 +76,15 @@ void Mountain(Site& site, Vec3 foot, float radius, float height) {
                     .sides = 6});
 }
 
+void Marks(RoadPaint& paint, int variant) {
+  const Vec2 ice(paint.AnyLane(), 6 + 2.5f * float(variant));
+  paint.Blot(ice, {1.9f, 4}, Lerp(paint.surface, kIce, 0.4f));
+  paint.NextCoat();
+  paint.Mark({{-0.6f, -1.2f}, {-0.35f, -1.2f}, {0.6f, 1.4f}, {0.35f, 1.4f}}, ice,
+             Lerp(paint.surface, kSnow, 0.6f));
+  paint.Drifts(Lerp(paint.surface, kSnow, 0.8f));
+}
+
 void Verge(Site& site, int variant) {
   if (site.look.night) {
     site.StreetLamp({8.6f, 0, 5}, 5.5f, kCoal, Rgb(0xffb850));
@@ -152,6 +161,7 @@ Recipe SnowRecipe() {
            .kerb = kSnow,
            .kerbStripe = Rgb(0x48b4f5),
            .shoulder = Rgb(0xdcecff)},
+          Marks,
           Verge,
           Plot,
           Outskirts,

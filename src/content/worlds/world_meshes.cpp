@@ -11,12 +11,11 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRoadEdge = 7;
+constexpr float kRoadEdge = RoadPaint::kHalfWidth;
 constexpr float kKerbWidth = 0.6f;
 constexpr float kShoulderEdge = 11.2f;
 /// Beyond the fog, wherever a camera may be.
 constexpr float kGroundEdge = 320;
-constexpr float kPaintHeight = 0.02f;
 
 Recipe RecipeOf(World world) {
   constexpr std::array kRecipes{CityRecipe, DesertRecipe, SnowRecipe, FactoryRecipe, MoonRecipe};
@@ -66,9 +65,9 @@ void AddMarkings(kit::Model& half, const RoadStyle& road, float glow) {
   constexpr int kDashes = 5;
   for (int i = 0; i < kDashes; ++i) {
     const float z = kTileLength / kDashes * float(i) + 3;
-    AddFlat(half, {{1.95f, z}, {2.3f, z + 4.5f}}, kPaintHeight, road.dashes, glow);
+    AddFlat(half, {{1.95f, z}, {2.3f, z + 4.5f}}, RoadPaint::kLineHeight, road.dashes, glow);
   }
-  AddFlat(half, {{6.25f, 0}, {6.55f, kTileLength}}, kPaintHeight, road.edgeLines, glow);
+  AddFlat(half, {{6.25f, 0}, {6.55f, kTileLength}}, RoadPaint::kLineHeight, road.edgeLines, glow);
 }
 
 template <class Model>
@@ -99,10 +98,19 @@ WorldMeshes Make(int level) {
   PaintHeavens(panorama);
   recipe.skyline(panorama);
 
+  const auto start = [&](Site& site, int) { ModelStart(site, recipe.road.surface); };
+  const auto marks = [&](Site& site, int variant) {
+    RoadPaint paint(site, recipe.road.surface);
+    paint.Grit();
+    paint.NextCoat();
+    recipe.marks(paint, variant);
+  };
   return {
       .road = ground.MirrorX().Build(),
       .yard = yard,
       .backdrop = panorama.Build(),
+      .start = Strips(look, seeds, 1, start).front(),
+      .marks = Strips(look, seeds, 6, marks),
       .verges = Strips(look, seeds, 4, recipe.verge),
       .plots = Strips(look, seeds, 12, recipe.plot),
       .outskirts = Strips(look, seeds, 4, [&](Site& site, int) { recipe.outskirts(site); }),

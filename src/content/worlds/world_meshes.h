@@ -24,6 +24,8 @@ struct WorldMeshes {
   engine::MeshPtr road;
   engine::MeshPtr yard;  ///< Level ground for behind the launcher.
   engine::MeshPtr backdrop;
+  Strip start;
+  std::vector<Strip> marks;
   std::vector<Strip> verges;
   std::vector<Strip> plots;
   std::vector<Strip> outskirts;

@@ -18,15 +18,14 @@ namespace {
 
 constexpr float kFogStart = 60;
 constexpr float kFogEnd = 190;
-constexpr float kVergeDistance = 140;
+constexpr float kDetailDistance = 140;
 /// Tiles before the start and after the end: enough to reach the fog from the workshop, and from
 /// where a tire comes to rest behind the wall.
 constexpr int kTilesBefore = 6;
 constexpr int kTilesAfter = 9;
 
-constexpr float kLauncherClearing = 10;  ///< No verge starts before this z.
-/// From and to which z the plots stand back, for the workshop and the lobby camera.
-constexpr Vec2 kYard(-75, 0);
+/// Behind the start the plots stand back, for the workshop and the lobby camera.
+constexpr int kYardStrips = 3;
 constexpr float kYardSetback = 7;
 
 void ApplyAir(int level) {
@@ -36,7 +35,9 @@ void ApplyAir(int level) {
   air.fogStart = kFogStart;
   air.fogEnd = kFogEnd;
   air.ambientSky = look.ambient;
-  air.ambientGround = look.ambient * Lerp(look.ground, kWhite, 0.6f).Shaded(0.86f);
+  // Sunlight thrown back by the ground keeps walls bright and warm.
+  air.ambientGround =
+      look.ambient + Lerp(look.ground, look.sun, 0.7f) * (0.16f * look.sunIntensity);
 }
 
 /// Goes through all variants in a scrambled order, so that no two neighbours are alike, and starts
@@ -57,27 +58,31 @@ void AddStrip(Ref<Node> tile, const WorldMeshes& meshes, const WorldMeshes::Stri
   }
 }
 
-/// Adds the tile that starts at `index` tile lengths along the track, at a local z of its parent.
+/// Adds what lies and stands from `strip` site lengths along the track, at a z of its tile.
+void AddScenery(Ref<Node> tile, int level, int strip, float localZ) {
+  const WorldMeshes& meshes = WorldMeshes::Of(level);
+  const auto add = [&](const auto& variants, float side, kit::MeshOptions options) {
+    options.at = {options.at.x * side, 0, localZ};
+    options.scale.x = side;
+    AddStrip(tile, meshes, variants[VariantAt(strip, side, level, variants.size())], options);
+  };
+  if (strip == 0) AddStrip(tile, meshes, meshes.start, {});
+  if (strip > 0) add(meshes.marks, strip % 5 < 2 ? -1 : 1, {.drawDistance = kDetailDistance});
+  const bool byYard = strip < 0 && strip >= -kYardStrips;
+  for (const float side : {-1.0f, 1.0f}) {
+    if (strip > 0) add(meshes.verges, side, {.drawDistance = kDetailDistance});
+    add(meshes.plots, side, {.at = {byYard ? kYardSetback : 0, 0, 0}});
+    add(meshes.outskirts, side, {.castsShadow = false});
+  }
+}
+
+/// Adds the tile that starts `index` tile lengths along the track, at a z of its parent.
 void AddTile(Ref<Node> parent, int level, int index, float localZ) {
   const WorldMeshes& meshes = WorldMeshes::Of(level);
   const Ref<Node> tile = kit::AddMesh(parent, "Tile", index < 0 ? meshes.yard : meshes.road,
                                       {.at = {0, 0, localZ}, .castsShadow = false});
-  for (const int half : {0, 1}) {
-    const int strip = 2 * index + half;
-    const float z = Site::kLength * float(strip);
-    const bool byYard = z >= kYard.x && z < kYard.y;
-    for (const float side : {-1.0f, 1.0f}) {
-      const auto add = [&](const std::vector<WorldMeshes::Strip>& variants,
-                           kit::MeshOptions options) {
-        options.at = {options.at.x * side, 0, Site::kLength * float(half)};
-        options.scale.x = side;
-        AddStrip(tile, meshes, variants[VariantAt(strip, side, level, variants.size())], options);
-      };
-      if (z >= kLauncherClearing) add(meshes.verges, {.drawDistance = kVergeDistance});
-      add(meshes.plots, {.at = {byYard ? kYardSetback : 0, 0, 0}});
-      add(meshes.outskirts, {.castsShadow = false});
-    }
-  }
+  AddScenery(tile, level, 2 * index, 0);
+  AddScenery(tile, level, 2 * index + 1, Site::kLength);
 }
 
 /// Models a loop map's tile once the map has laid it, since what stands on it depends on where.

@@ -74,7 +74,7 @@ void Graphics::DrawFrame(const Overlay& overlay) {
   auto& stage = AppLocal<Stage>();
   const IVec2 size = ScreenPixels();
   painter.store.Sweep();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  stage.Bind(size);
   AppLocal<detail::Rehearsal>().Step(painter);
   painter.stats = {};
 

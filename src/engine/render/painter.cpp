@@ -8,7 +8,7 @@ namespace engine::detail {
 namespace {
 
 /// A sun of intensity 1 and the default ambient light together show a level face in its own colour.
-constexpr float kSunShare = 0.52f;
+constexpr float kSunShare = 0.48f;
 constexpr Color kShadowColor = Rgb(0x101840);
 constexpr float kDarkestShadow = 0.5f;
 

@@ -50,8 +50,9 @@ void main() {
   vec3 world = Placed(vec4(position, 1.0));
   vec3 scale2 = row0.xyz * row0.xyz + row1.xyz * row1.xyz + row2.xyz * row2.xyz;
   vec3 facing = normalize(Placed(vec4(normal / max(scale2, 1e-12), 0.0)));
+  // The sun reaches a little past the edge, so that shaded sides keep their shape.
   vec3 light = mix(ambientGround, ambientSky, facing.y * 0.5 + 0.5) +
-               sunColor * max(-dot(facing, sunDirection), 0.0);
+               sunColor * max(0.25 - 0.75 * dot(facing, sunDirection), 0.0);
   // The ground gets its lamp light from the pools.
   float offGround = max(step(poolHeight, world.y), step(facing.y, 0.99));
   for (int i = 0; i < lampCount; ++i) {
