@@ -116,7 +116,7 @@ void Marks(RoadPaint& paint, int variant) {
 }
 
 void Verge(Site& site, int variant) {
-  site.StreetLamp({8.6f, 0, 5}, 6, kIron, Rgb(0xffd27a));
+  site.StreetLamp({8.6f, 0, 5}, 6, kIron, Rgb(0xffbe48));
   Tree(site, {9.6f, 0, 17}, site.Range(4.2f, 5.2f));
   if (variant % 2 == 0) {
     site.solid.Lathe({{0.28f, 0}, {0.28f, 0.8f, kWhite}, {0, 1.1f}}, kSigns[0],

@@ -126,7 +126,7 @@ void Marks(RoadPaint& paint, int variant) {
 
 void Verge(Site& site, int variant) {
   if (site.look.night) {
-    site.StreetLamp({8.6f, 0, 5}, 5.5f, kWood, Rgb(0xffb860));
+    site.StreetLamp({8.6f, 0, 5}, 5.5f, kWood, Rgb(0xffac38));
   } else {
     const Vec3 top = site.Block({9, 0, 5}, {0.34f, 6, 0.34f}, kWood);
     site.Block(top - kUp * 0.9f, {2.2f, 0.26f, 0.26f}, kWood);

@@ -42,6 +42,6 @@ class RoadPaint {
 };
 
 /// The launch pad, the starting line and what stands around them, on both sides of the road.
-void ModelStart(Site& site, Color roadSurface);
+void ModelStart(Site& site, engine::Color roadSurface);
 
 }  // namespace content::worlds

@@ -87,7 +87,7 @@ void Marks(RoadPaint& paint, int variant) {
 
 void Verge(Site& site, int variant) {
   if (site.look.night) {
-    site.StreetLamp({8.6f, 0, 5}, 5.5f, kCoal, Rgb(0xffb850));
+    site.StreetLamp({8.6f, 0, 5}, 5.5f, kCoal, Rgb(0xffac38));
   } else {
     site.Beacon(site.Striped({8.5f, 0, 5}, Vec2(0.2f), 3, 4, kRed, kWhite), 0.3f, Rgb(0xffc21f));
   }

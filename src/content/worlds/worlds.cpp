@@ -45,7 +45,7 @@ void ApplyAir(int level) {
 size_t VariantAt(int strip, float side, int level, size_t count) {
   const auto step = size_t(strip + 2 * kTilesBefore);
   const size_t round = step / count;
-  return (step * 5 + (side < 0 ? 3 + round * 2 : round) + size_t(level) * 7) % count;
+  return (step * 5 + (side < 0 ? 3 + round * 2 : round) + size_t(level) * 3) % count;
 }
 
 void AddStrip(Ref<Node> tile, const WorldMeshes& meshes, const WorldMeshes::Strip& strip,
