@@ -4,6 +4,7 @@
 #include "content/layers.h"
 #include "content/lobby/lobby.h"
 #include "content/progression/progression.h"
+#include "content/screens/common_screens.h"
 #include "content/workshop/workshop.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/light.h"
@@ -112,6 +113,9 @@ void BuildGameplayScene(Ref<Node> root) {
   BuildWorkshop(scene);
   BuildLobby(scene);
   BuildEndScreen(scene);
+  BuildSettingsPopup(scene);
+  BuildToast(scene);
+  BuildLoadingOverlay(scene);
 }
 
 }  // namespace content
