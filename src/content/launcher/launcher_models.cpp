@@ -104,8 +104,8 @@ MeshPtr CarriageMesh() {
     }
     // The engine's stand, and the club's post with its ball joint.
     carriage
-        .TaperedBox({1.7f, 0.9f, 1.7f}, {.size = {1.3f, 1.1f}}, kSteel,
-                    {.at = {-2.1f, kFloor + 0.45f, 0.1f}, .bottom = false})
+        .TaperedBox({1.7f, 1.1f, 1.7f}, {.size = {1.3f, 1.1f}}, kSteel,
+                    {.at = {-2.1f, kFloor + 0.55f, 0.1f}, .bottom = false})
         .TaperedCylinder(0.55f, 0.4f, 0.3f, kDark, {.at = {-2.3f, kFloor + 0.15f, -1.7f}})
         .Cylinder(0.2f, 1.3f, kChrome, {.at = {-2.3f, kFloor + 0.8f, -1.7f}, .bottom = false})
         .Sphere(0.36f, kHazard, {.at = {-2.3f, 0, -1.7f}});

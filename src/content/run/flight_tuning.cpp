@@ -12,6 +12,7 @@ const FlightTuning& FlightTuning::Get() {
     DataValue file = DataValue::Load("flight.json");
     FlightTuning tuning{
         .mass = file["tire"]["mass"].Float(1, 1000),
+        .massPerSpeed = file["tire"]["massPerSpeed"].Float(0, 100),
         .linearDamping = file["tire"]["linearDamping"].Float(0.1f, 10),
         .angularDamping = file["tire"]["angularDamping"].Float(0.1f, 10),
         .deceleration = file["tire"]["deceleration"].Float(0.1f, 100),

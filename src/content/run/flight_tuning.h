@@ -3,12 +3,11 @@
 namespace content {
 
 /// How the tire flies and comes to rest, from data/flight.json.
-///
-/// Each landing kicks the tire up in proportion to its speed. The air takes more from a high arc
-/// than from a low one, so a springy ground and strong damping keep the arcs of a fast and of a
-/// slow tire alike: lively, and low enough to hit things.
 struct FlightTuning {
   float mass = 0;
+  /// Each landing kicks the tire up in proportion to its speed. So a fast tire flies heavier, by
+  /// this much per unit of launch speed, or it would soar over everything it is meant to hit.
+  float massPerSpeed = 0;
   float linearDamping = 0;
   float angularDamping = 0;
   float deceleration = 0;  ///< Units per second lost each second by the smallest tire.

@@ -20,8 +20,8 @@ using namespace engine;
 
 namespace {
 
-/// Keeps the tire's look and its hull in step. In flight only the look spins, since the corners of
-/// a spinning hull would make every bounce a different one.
+/// Fits the tire's body to its look and its speed. In flight only the look spins, since the corners
+/// of a spinning hull would make every bounce a different one.
 class TireRig : public Component {
  public:
   Ref<WheelMoverController> mover;
@@ -29,7 +29,17 @@ class TireRig : public Component {
   Ref<Node> hull;
 
   void FitHull() { hull->SetLocalScale(look->LocalScale()); }
-  void HandSpinToBody() { mover->WheelBody()->SetAngularVelocity(kRight * Spin()); }
+
+  void BeginFlight() {
+    FitHull();
+    const FlightTuning& tuning = FlightTuning::Get();
+    mover->WheelBody()->SetMass(std::max(tuning.mass, tuning.massPerSpeed * mover->StartSpeed()));
+  }
+
+  void BeginRoll() {
+    mover->WheelBody()->SetMass(FlightTuning::Get().mass);
+    mover->WheelBody()->SetAngularVelocity(kRight * Spin());
+  }
 
  private:
   /// Any faster and the tread would seem to stand still or run backwards.
@@ -49,7 +59,6 @@ void AddBody(WheelMoverController& mover, Ref<Node> hull) {
   const FlightTuning& tuning = FlightTuning::Get();
   mover.wheelBody = mover.node->Add<RigidBody>();
   mover.wheelBody->SetKinematic(true);
-  mover.wheelBody->SetMass(tuning.mass);
   mover.wheelBody->SetDamping(tuning.linearDamping, tuning.angularDamping);
   mover.wheelBody->sweepsTriggers = true;
   mover.decelerationDuration = tuning.deceleration;
@@ -117,8 +126,8 @@ Tire BuildTire(Ref<GameQuorvaneController> run) {
   rig->look = node->AddChild("Look");
   rig->hull = node->AddChild("Hull");
   mover->OnVisualInited.Add(rig, &TireRig::FitHull);
-  run->ActionStartMove.Add(rig, &TireRig::FitHull);
-  run->ActionWheelStartStop.Add(rig, &TireRig::HandSpinToBody);
+  run->ActionStartMove.Add(rig, &TireRig::BeginFlight);
+  run->ActionWheelStartStop.Add(rig, &TireRig::BeginRoll);
 
   mover->MeshWheel = mover->MeshRenderWheel = rig->look->Add<MeshRenderer>();
   AddBody(*mover, rig->hull);
