@@ -4,6 +4,7 @@
 #include "content/analytics/game_service_template.h"
 #include "content/maps/map_list.h"
 #include "content/progression/progression_tables.h"
+#include "content/run/run.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/sounds/sound_library.h"
 #include "content/store/store_data.h"
@@ -25,6 +26,7 @@ engine::Environment BaseEnvironment(const std::filesystem::path& dataFolder) {
 void StartGame() {
   ProvideServices();
   content::LoadStoreData();
+  content::LoadRunData();
   content::ProgressionTables::Get();
   content::MapList();
   content::LoadWorkshopTables();

@@ -3,6 +3,7 @@
 #include "content/levels/levels.h"
 #include "content/obstacles/obstacle_tables.h"
 #include "content/obstacles/obstacles.h"
+#include "content/run/flight_tuning.h"
 #include "content/run/run_screens.h"
 #include "content/scenes/gameplay_scene.h"
 #include "engine/render/camera.h"
@@ -103,6 +104,14 @@ void AddSpeedLines(const GameplayScene& scene) {
 }
 
 }  // namespace
+
+void LoadRunData() {
+  FlightTuning::Get();
+  ObstacleKindTable();
+  CarPartTable();
+  LevelTable();
+  LoopMapTable();
+}
 
 RunParts BuildRun(const GameplayScene& scene) {
   const auto node = scene.root->AddChild("Run");

@@ -14,6 +14,9 @@ struct RunParts {
   Tire tire;
 };
 
+/// Reads the levels and the tables of the run; throws `DataError` for a bad file.
+void LoadRunData();
+
 /// The run: launcher, tire, their cameras and lights, the force slider and the HUD.
 RunParts BuildRun(const GameplayScene& scene);
 

@@ -2,9 +2,11 @@
 
 #include "content/end_screen/end_screen.h"
 #include "content/layers.h"
+#include "content/levels/levels.h"
 #include "content/lobby/lobby.h"
 #include "content/progression/progression.h"
 #include "content/screens/common_screens.h"
+#include "content/run/run.h"
 #include "content/workshop/workshop.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/light.h"
@@ -14,6 +16,7 @@
 #include "game/foundation/flow/game_manager.h"
 #include "game/foundation/flow/game_state_behaviours.h"
 #include "game/foundation/flow/game_state_machine_controller.h"
+#include "game/foundation/levels/level_data_so.h"
 #include "game/foundation/levels/level_loader.h"
 #include "game/foundation/levels/light_map_controller.h"
 #include "game/foundation/ui/ui_manager.h"
@@ -69,6 +72,9 @@ Ref<LightMapController> BuildLights(Ref<Node> node) {
 
 Ref<LevelLoader> BuildLevelLoader(Ref<Node> node, Ref<LightMapController> lights) {
   const auto loader = node->Add<LevelLoader>();
+  loader->levelData = LevelTable();
+  loader->maxCampaignLevel = static_cast<int>(loader->levelData->levelInfos.size());
+  loader->dataLevelLoop = LoopMapTable();
   loader->levelRoot = node;
   loader->lightMapController = lights;
   loader->skyboxMaterial = std::make_shared<Material>();
@@ -108,7 +114,9 @@ Ref<VirtualCamera> GameplayScene::AddCamera(CameraType type) const {
 }
 
 void BuildGameplayScene(Ref<Node> root) {
+  SetUpLayerContacts();
   const GameplayScene scene = BuildHub(root);
+  BuildRun(scene);
   BuildProgression(scene);
   BuildWorkshop(scene);
   BuildLobby(scene);
