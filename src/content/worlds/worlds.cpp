@@ -37,7 +37,7 @@ void ApplyAir(int level) {
   air.ambientSky = look.ambient;
   // Sunlight thrown back by the ground keeps walls bright and warm.
   air.ambientGround =
-      look.ambient + Lerp(look.ground, look.sun, 0.7f) * (0.16f * look.sunIntensity);
+      look.ambient + Lerp(look.ground, look.sun, 0.7f) * (0.05f * look.sunIntensity);
 }
 
 /// Goes through all variants in a scrambled order, so that no two neighbours are alike, and starts
