@@ -8,13 +8,14 @@ namespace content {
 
 void SetUpLayerContacts() {
   using namespace layer;
+  constexpr int kLayerCount = 32;
   constexpr std::pair<int, int> kMeetings[] = {
-      {kDefault, kDefault}, {kDefault, kGround},   {kDefault, kTire},
-      {kTire, kGround},     {kTire, kObstacle},    {kTire, kCharacter},
-      {kDebris, kGround},   {kCharacter, kGround}, {kDebris, kDebris},
+      {kDefault, kDefault}, {kDefault, kGround},  {kDefault, kTire},  {kTire, kGround},
+      {kTire, kObstacle},   {kTire, kCharacter},  {kDebris, kGround}, {kCharacter, kGround},
+      {kDebris, kDebris},   {kSplinter, kGround},
   };
-  for (int first = 0; first <= kShopPreview; ++first) {
-    for (int second = first; second <= kShopPreview; ++second) {
+  for (int first = 0; first < kLayerCount; ++first) {
+    for (int second = first; second < kLayerCount; ++second) {
       engine::Physics::SetLayersMeet(first, second, false);
     }
   }

@@ -13,6 +13,7 @@ inline constexpr int kCharacter = 5;
 inline constexpr int kBoardTire = 6;
 inline constexpr int kBoardMechanic = 7;  ///< Spots and the bin.
 inline constexpr int kShopPreview = 8;
+inline constexpr int kSplinter = 9;  ///< Debris that passes through other debris.
 }  // namespace layer
 
 /// Tells the physics which layers pass through each other. The tire meets only the ground,

@@ -25,7 +25,7 @@ class Crash {
  public:
   Crash(CarObstacle& car, const CarOptions& options)
       : _car(car),
-        _profile(ProfileOf(options.shape)),
+
         _design(options.shape, options.color),
         _key(MeshKey(options)) {}
 
@@ -49,27 +49,31 @@ class Crash {
     return kit::CachedMesh(fmt::format("{}.{}", _key, _meshCount++), [&] { return model; });
   }
 
-  /// The wreck starts out flying, a little faster than the tire and away from its line. Its floor
+  /// A little faster than the tire, so as to stay in view of the camera that chases it.
+  float FlightSpeed() const { return ImpactSpeed(_car) * 1.1f + 6; }
+
+  /// The wreck starts out flying, up and away from the line of the tire. Its floor
   /// is a tray under the whole car, which tosses the loose parts into the air.
   void AddWreck(Ref<Node> parent) {
     const Ref<RigidBody> body = AddDebris(parent, "Wreck", NextMesh(_design.Wreck()), {});
     const Ref<Node> wreck = body->node;
-    const Vec3 tray(_profile.width + 1.2f, 0.16f, _profile.length + 1);
-    const Vec3 cabin(_profile.width - 0.7f, _profile.roof - 0.9f, 1);
+    const CarProfile& profile = _design.profile;
+    const Vec3 tray(profile.width + 1.2f, 0.16f, profile.length + 1);
+    const Vec3 cabin(profile.width - 0.7f, profile.roof - 0.9f, 1);
     wreck->Add<BoxCollider>(tray, Vec3(0, tray.y / 2, 0));
     wreck->Add<BoxCollider>(cabin, Vec3(0, 0.4f + cabin.y / 2, 0));
     for (const float end : {-0.25f, 0.25f}) {
-      _car.tranSpawnFx.push_back(wreck->AddChild("Gas", {0, 0.6f, end * _profile.length}));
+      _car.tranSpawnFx.push_back(wreck->AddChild("Gas", {0, 0.9f, end * profile.length}));
     }
 
     const float tireX =
         _car.wheelMoverController ? _car.wheelMoverController->node->Position().x : 0;
     const float away = _car.node->Position().x < tireX ? -1 : 1;
     body->SetMass(20);
-    body->SetVelocity({away * Random().Range(2.0f, 4.0f), Random().Range(8.0f, 10.5f),
-                       ImpactSpeed(_car) * 1.1f + 7});
-    body->SetAngularVelocity({Random().Range(2.0f, 4.0f), Random().Range(-2.0f, 2.0f),
-                              away * Random().Range(-4.0f, -2.0f)});
+    body->SetVelocity(
+        {away * Random().Range(2.0f, 4.0f), Random().Range(8.0f, 10.5f), FlightSpeed()});
+    body->SetAngularVelocity({Random().Range(-3.0f, -1.0f), away * Random().Range(2.0f, 4.0f),
+                              away * Random().Range(-5.0f, -2.0f)});
     wreck->SetActive(false);
     _car.objDie = wreck;
   }
@@ -87,13 +91,13 @@ class Crash {
       AddDebris(broken, "Shard", NextMesh(shard), {})
           ->SetAngularVelocity(Random().InsideUnitSphere() * 12.0f);
     }
-    pane->glassBreakDirectionLocal = frame->ToLocalDirection({0, 0.45f, 1});
-    pane->minMass = 0.003f;  // The fixed impulse of a shard makes this about 33 units a second.
+    pane->glassBreakDirectionLocal = frame->ToLocalDirection({0, 8, FlightSpeed()});
+    pane->minMass = CarPartsObs::kShardImpulse / FlightSpeed();
     return pane;
   }
 
   CarObstacle& _car;
-  const CarProfile& _profile;
+
   CarDesign _design;
   std::string _key;
   int _meshCount = 0;

@@ -30,6 +30,9 @@ Color PaintOf(CarShape shape, Color chosen) {
   return shape == CarShape::Police ? kPoliceBlue : chosen;
 }
 
+/// How far each axle is from the middle.
+float Axle(const CarProfile& car) { return car.length / 2 - car.wheelRadius - 0.35f; }
+
 /// A face of the cabin: its bottom corners, then the top ones the other way, facing outward.
 struct CabinFace {
   Corners corners;
@@ -49,7 +52,7 @@ struct CabinFace {
 class Coachbuilder {
  public:
   Coachbuilder(CarDesign& design, CarShape shape)
-      : _design(design), _shell(design.shell), _shape(shape), _car(ProfileOf(shape)) {}
+      : _design(design), _shell(design.shell), _shape(shape), _car(design.profile) {}
 
   void Build() {
     AddBody();
@@ -127,7 +130,7 @@ class Coachbuilder {
       for (int i = 0; i < _car.sideWindows; ++i) {
         const float from = 0.03f + share * static_cast<float>(i);
         AddFace(_shell, side.Window(from + share * 0.07f, from + share * 0.93f, kLift), kGlass,
-                0.2f);
+                0.55f);
       }
     }
   }
@@ -163,7 +166,7 @@ class Coachbuilder {
   void AddSide(float side) {
     const Axis outward = side > 0 ? Axis::X : Axis::MinusX;
     const float radius = _car.wheelRadius;
-    const float axle = Nose() - radius - 0.35f;
+    const float axle = Axle(_car);
     const Model wheel =
         Model()
             .Cylinder(radius, 0.4f, kTrim, {.axis = outward})
@@ -265,7 +268,8 @@ const CarProfile& ProfileOf(CarShape shape) {
   }
 }
 
-CarDesign::CarDesign(CarShape shape, Color color) : paint(PaintOf(shape, color)) {
+CarDesign::CarDesign(CarShape shape, Color color)
+    : profile(ProfileOf(shape)), paint(PaintOf(shape, color)) {
   Coachbuilder(*this, shape).Build();
 }
 
@@ -278,10 +282,16 @@ Model CarDesign::Intact() const {
 Model CarDesign::Wreck() const {
   constexpr float kSquash = 0.88f;
   Model wreck;
-  wreck.Add(shell, {.at = {0, -kGroundClearance * kSquash, 0}, .scale = {1, kSquash, 0.92f}});
-  return wreck.Paint([](Vec3 position, Color color) {
+  wreck.Add(shell, {.at = {0, 0.12f - kGroundClearance * kSquash, 0}, .scale = {1, kSquash, 1}});
+  wreck.Box({profile.width - 0.5f, 0.08f, profile.length - 0.4f}, kTrim, {.at = {0, 0.1f, 0}})
+      .Beam({0, 0.06f, -Axle(profile)}, {0, 0.06f, Axle(profile)}, 0.16f, kChrome);
+  for (const float z : {-Axle(profile), Axle(profile)}) {
+    const float reach = profile.width / 2 + 0.25f;
+    wreck.Beam({-reach, 0.1f, z}, {reach, 0.1f, z}, 0.22f, kChrome);
+  }
+  return wreck.Paint([](Vec3, Color color) {
     const bool isWindow = ToColor32(color) == ToColor32(kGlass);
-    return isWindow ? kSoot : Lerp(color, kSoot, 0.55f - 0.4f * position.y);
+    return Lerp(color, kSoot, isWindow ? 1 : 0.15f);
   });
 }
 

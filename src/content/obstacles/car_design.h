@@ -40,6 +40,7 @@ struct CarDesign {
   /// The scorched shell, down on its belly.
   kit::Model Wreck() const;
 
+  const CarProfile& profile;
   engine::Color paint;
   kit::Model shell;
   std::vector<Part> parts;

@@ -32,20 +32,21 @@ void AddEffect(Ref<Node> node, std::initializer_list<ParticleSettings> layers) {
 
 void BuildGasBurst(Ref<Node> node) {
   // The fire rides on the flying wreck; the smoke stays behind as its trail.
-  const ParticleSettings fire{.duration = 0,
-                              .burst = 8,
-                              .spread = 110,
-                              .worldSpace = false,
-                              .lifetime = {0.35f, 0.65f},
-                              .speed = {3, 8},
-                              .size = {1.3f, 2.3f},
-                              .spin = {60, 200},
-                              .drag = 4,
-                              .colors = {Rgb(0xffe14d), Rgb(0xffb020), Rgb(0xff7a1f)},
-                              .endTint = Rgb(0xff5a40),
-                              .sizeOverLife = PuffSize(),
-                              .look = Look::Solid,
-                              .mesh = PuffMesh("Fire", 0.85f)};
+  const ParticleSettings fire{
+      .duration = 0,
+      .burst = 9,
+      .spread = 110,
+      .worldSpace = false,
+      .lifetime = {0.35f, 0.7f},
+      .speed = {5, 12},
+      .size = {1.3f, 2.6f},
+      .spin = {60, 200},
+      .drag = 4,
+      .colors = {Rgb(0xfff7b8), Rgb(0xffe14d), Rgb(0xffb020), Rgb(0xff7a1f)},
+      .endTint = Rgb(0xff8a66),
+      .sizeOverLife = PuffSize(),
+      .look = Look::Solid,
+      .mesh = PuffMesh("Fire", 0.9f)};
   const ParticleSettings sparks{.duration = 0,
                                 .burst = 10,
                                 .spread = 120,
@@ -58,14 +59,14 @@ void BuildGasBurst(Ref<Node> node) {
                                 .sizeOverLife = Curve::Linear(0, 1, 1, 0),
                                 .look = Look::Streak,
                                 .stretch = 0.08f};
-  const ParticleSettings smoke{.duration = 0.9f,
-                               .rate = 14,
+  const ParticleSettings smoke{.duration = 0.7f,
+                               .rate = 12,
                                .spread = 50,
                                .lifetime = {0.5f, 0.8f},
                                .speed = {1, 3},
                                .size = {0.8f, 1.4f},
                                .spin = {30, 90},
-                               .colors = {Rgb(0x565b6e), Rgb(0x7b8094)},
+                               .colors = {Rgb(0xe6e2de), Rgb(0xa9a7b0)},
                                .sizeOverLife = PuffSize(),
                                .look = Look::Solid,
                                .mesh = SmokeMesh()};

@@ -1,5 +1,6 @@
 #include "content/obstacles/obstacle_kit.h"
 #include "content/obstacles/obstacles.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/world_label.h"
 #include "game/run/obstacles/destination_obs.h"
 
@@ -17,10 +18,10 @@ constexpr Color kRed = Rgb(0xf5403a);
 constexpr Color kGold = Rgb(0xffcd2b);
 
 constexpr float kCube = 1.2f;
-constexpr IVec2 kGroups{4, 3};
-constexpr IVec2 kCubesPerGroup{3, 2};
-constexpr float kWidth = kCube * kGroups.x * kCubesPerGroup.x;
-constexpr float kHeight = kCube * kGroups.y * kCubesPerGroup.y;
+constexpr int kColumns = 12;
+constexpr int kRows = 6;
+constexpr float kWidth = kCube * kColumns;
+constexpr float kHeight = kCube * kRows;
 constexpr Vec3 kBanner{kWidth + 3.6f, 2.6f, 1};
 constexpr float kBannerY = kHeight + 0.5f + kBanner.y / 2;
 /// Far beyond any aim and any bounce.
@@ -28,30 +29,50 @@ constexpr Vec3 kTriggerSize{400, 2000, 0.2f};
 
 Model Cube(bool light) { return Model().Box(Vec3(kCube), light ? kLight : kDark, {.glow = 0.25f}); }
 
-void BuildGroup(Ref<Node> wall, IVec2 index) {
-  const Vec2 corner = Vec2(index * kCubesPerGroup) * kCube - Vec2(kWidth / 2, 0);
-  const Ref<Node> node = wall->AddChild("Group", {corner, 0});
+ParticleSettings Confetti() {
+  return {.duration = 0,
+          .burst = 12,
+          .spread = 50,
+          .lifetime = {1.6f, 2.8f},
+          .speed = {8, 20},
+          .size = {0.3f, 0.5f},
+          .spin = {200, 600},
+          .gravity = {0, -7, 0},
+          .drag = 1.6f,
+          .colors = {kRed, kGold, Rgb(0x2f9bff), Rgb(0x55cf2e), Rgb(0xff5fa8)},
+          .sizeOverLife = {{0, 1}, {0.8f, 1}, {1, 0}},
+          .look = ParticleSettings::Look::Solid,
+          .mesh = kit::CachedMesh("Confetti", [] {
+            return Model().Box({1, 0.6f, 0.05f}, kWhite, {.glow = 0.7f});
+          })};
+}
+
+/// Each column is a group. Only the first batch of groups is thrown, so rows would leave the top of
+/// the wall to drop in front of the camera.
+void BuildColumn(Ref<Node> wall, int column) {
+  const Ref<Node> node =
+      wall->AddChild("Column", {(float(column) + 0.5f) * kCube - kWidth / 2, 0, 0});
   const Ref<DestinationPiece> group = node->Add<DestinationPiece>();
-  group->forceSpeed = 3.2f;
-  group->randomForceOffset = 2;
+  group->forceSpeed = 3;
+  group->randomForceOffset = 4;
   group->brokenPieceRoot = node->AddChild("Pieces");
   group->brokenPieceRoot->SetActive(false);
+  group->brokenPieceRoot->AddChild("Confetti", {0, 2, 0})->Add<ParticleSystem>(Confetti());
 
+  const auto rubber = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.bounciness = 0.6f});
   Model combined;
-  for (int x = 0; x < kCubesPerGroup.x; ++x) {
-    for (int y = 0; y < kCubesPerGroup.y; ++y) {
-      const IVec2 cell = index * kCubesPerGroup + IVec2(x, y);
-      const bool light = (cell.x + cell.y) % 2 == 0;
-      const Vec3 at((Vec2(x, y) + 0.5f) * kCube, 0);
-      const MeshPtr mesh =
-          kit::CachedMesh(light ? "LightCube" : "DarkCube", [light] { return Cube(light); });
-      // Narrower than it looks, so that neighbours at rest are not in contact.
-      AddDebris(group->brokenPieceRoot, "Cube", mesh, at)
-          ->node->Add<BoxCollider>(Vec3(kCube - 0.1f, kCube, kCube - 0.1f));
-      combined.Add(Cube(light), {.at = at});
-    }
+  for (int row = 0; row < kRows; ++row) {
+    const bool light = (column + row) % 2 == 0;
+    const Vec3 at(0, (float(row) + 0.5f) * kCube, 0);
+    const MeshPtr mesh =
+        kit::CachedMesh(light ? "LightCube" : "DarkCube", [light] { return Cube(light); });
+    // Narrower than it looks, so that columns at rest are not in contact.
+    AddDebris(group->brokenPieceRoot, "Cube", mesh, at)
+        ->node->Add<BoxCollider>(Vec3(kCube - 0.1f, kCube, kCube - 0.1f))
+        ->SetMaterial(rubber);
+    combined.Add(Cube(light), {.at = at});
   }
-  const std::string key = "WallGroup" + std::to_string(index.x) + std::to_string(index.y);
+  const std::string key = column % 2 == 0 ? "EvenWallColumn" : "OddWallColumn";
   group->meshCombine =
       kit::AddMesh(node, "Combined", kit::CachedMesh(key, [&] { return combined; }));
 }
@@ -103,9 +124,8 @@ void BuildGoalWall(Ref<Node> node) {
   kit::AddMesh(node, "Gantry", kit::CachedMesh("WallGantry", Gantry));
   AddLettering(node, 0);
   AddLettering(node, 180);
-  for (int x = 0; x < kGroups.x; ++x) {
-    for (int y = 0; y < kGroups.y; ++y) BuildGroup(node, {x, y});
-  }
+  for (int column = 0; column < kColumns; ++column) BuildColumn(node, column);
+  wall->groupsPerFrame = 8;
   wall->GetAllPieceBodiesAuto();
   wall->CreateOrAssignAllCenters();
 }

@@ -66,7 +66,7 @@ void AddImpactBurst(const ObstacleBase& obstacle, std::vector<Color> colors, int
     node->Add<ParticleSystem>(AheadOfTire(speed, {.burst = chips,
                                                   .radius = 0.9f,
                                                   .lifetime = {0.7f, kBurstSeconds - 0.1f},
-                                                  .size = {0.2f, 0.55f},
+                                                  .size = {0.25f, 0.75f},
                                                   .spin = {300, 900},
                                                   .gravity = {0, -14, 0},
                                                   .drag = 0.25f,
@@ -74,7 +74,7 @@ void AddImpactBurst(const ObstacleBase& obstacle, std::vector<Color> colors, int
                                                   .sizeOverLife = {{0, 1}, {0.7f, 1}, {1, 0}},
                                                   .look = ParticleSettings::Look::Solid,
                                                   .mesh = ChipMesh()}));
-    node->Add<ParticleSystem>(AheadOfTire(speed, {.burst = 5,
+    node->Add<ParticleSystem>(AheadOfTire(speed, {.burst = 3,
                                                   .radius = 1.5f,
                                                   .innerRadius = 0.7f,
                                                   .lifetime = {0.15f, 0.3f},

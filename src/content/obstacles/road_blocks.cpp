@@ -1,3 +1,4 @@
+#include "content/layers.h"
 #include "content/obstacles/obstacle_kit.h"
 #include "content/obstacles/obstacles.h"
 #include "engine/core/random.h"
@@ -19,7 +20,7 @@ constexpr Color kConcrete = Rgb(0xc3c8d4);
 constexpr Color kHazard = Rgb(0xffc61f);
 
 constexpr float kBarrierHeight = 1.9f;
-constexpr float kFragmentSpin = 9;
+constexpr float kFragmentSpin = 16;
 
 struct Fragment {
   Model model;
@@ -122,13 +123,15 @@ void BuildFragments(ObstacleBase& obstacle, const RoadBlock& design) {
       const MeshPtr mesh = kit::CachedMesh(design.name + std::to_string(obstacle.rbBreak.size()),
                                            [&] { return fragment.model; });
       const Ref<RigidBody> body = AddDebris(parent, "Fragment", mesh, fragment.at);
-      body->SetMass(Random().Range(0.5f, 0.8f));
+      // They are all thrown toward the tire, and fan out only if they can pass each other there.
+      body->node->layer = layer::kSplinter;
+      body->SetMass(Random().Range(0.25f, 0.6f));
       body->SetAngularVelocity(Random().InsideUnitSphere() * kFragmentSpin);
       obstacle.rbBreak.push_back(body);
       obstacle.MeshColliders.push_back(body->node->Add<MeshCollider>(mesh));
     }
   });
-  AddImpactBurst(obstacle, {design.chipColors.begin(), design.chipColors.end()}, 16);
+  AddImpactBurst(obstacle, {design.chipColors.begin(), design.chipColors.end()}, 14);
 }
 
 template <class Obstacle>

@@ -78,7 +78,7 @@ void CarPartsObs::ApplyToFragments() {
   }
   MakeFragmentsSolid();
 
-  glassBreakImpulse = 0.1f;
+  glassBreakImpulse = kShardImpulse;
   glassBreakAngleOffset = 30;
   glassBreakImpulseJitter = 0.3f;
   const Vec3 direction = node->ToWorldDirection(engine::Normalized(glassBreakDirectionLocal));

@@ -10,6 +10,8 @@
 /// kind is a single body that just drops.
 class CarPartsObs : public ObstacleBase {
  public:
+  static constexpr float kShardImpulse = 0.1f;
+
   ::TypePartCar TypePartCar = ::TypePartCar::None;
   engine::Ref<engine::Node> transRigi;  ///< The broken copy of a pane.
   engine::Vec3 glassBreakDirectionLocal = engine::kForward;
