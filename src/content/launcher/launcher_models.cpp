@@ -164,7 +164,9 @@ MeshPtr DefaultClubMesh() {
 }
 
 MeshPtr ChevronMesh() {
-  return kit::CachedMesh("Launcher.Chevron", [] { return Chevron(kHazard, 1); });
+  return kit::CachedMesh("Launcher.Chevron", [] {
+    return Model().Add(Chevron(kHazard, 1), {.scale = {1.15f, 1, 2.4f}});
+  });
 }
 
 MeshPtr AimLaneMesh() {

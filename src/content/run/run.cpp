@@ -34,20 +34,20 @@ void AddCameras(const GameplayScene& scene) {
   // From behind the right shoulder, so that the road ahead shows too.
   const auto lobby = scene.AddCamera(CameraType::Lobby);
   lobby->fieldOfView = 50;
-  lobby->node->SetPosition(kHome + Vec3(10, 4.2f, -12.5f));
-  lobby->node->LookAt(kHome + Vec3(-0.8f, -1.5f, 0));
+  lobby->node->SetPosition(kHome + Vec3(9.5f, 4.6f, -8.5f));
+  lobby->node->LookAt(kHome + Vec3(-0.7f, -1.4f, -0.3f));
 
   const auto aim = scene.AddCamera(CameraType::Tire);
-  aim->followOffset = {0, 6.5f, -13};
+  aim->followOffset = {0.6f, 6.2f, -11.5f};
   aim->followDamping = {0.25f, 0, 0};
-  aim->node->SetRotation(Euler(19, 0, 0));
+  aim->node->SetRotation(Euler(22, -3, 0));
 
   // Rigid along the road, or a fast tire would leave it behind; soft in height, to show the bounce.
   const auto flying = scene.AddCamera(CameraType::Flying);
   flying->fieldOfView = 66;
-  flying->followOffset = {1.3f, 4.2f, -9.5f};
+  flying->followOffset = {2, 3.8f, -8};
   flying->followDamping = {0.3f, 0.7f, 0};
-  flying->node->SetRotation(Euler(14, -5, 0));
+  flying->node->SetRotation(Euler(16, -9, 0));
 
   // It looks below the tire, which then shows above the end screen's panel.
   const auto end = scene.AddCamera(CameraType::Endgame);

@@ -75,7 +75,7 @@ void AddSpeedLabel(WheelMoverController& mover) {
   mover.tranMeshSpeed = mover.node->AddChild("Speed");
   mover.tranMeshSpeed->SetActive(false);
   mover.textMeshSpeed =
-      mover.tranMeshSpeed->AddChild("Text", {0, 2.05f, 0})
+      mover.tranMeshSpeed->AddChild("Text", {0, 2.1f, 0})
           ->Add<WorldLabel>(WorldLabel::Style{.height = 0.5f, .outlineColor = palette::kInk});
 }
 

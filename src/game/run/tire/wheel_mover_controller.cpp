@@ -147,7 +147,9 @@ void WheelMoverController::FixedUpdate() {
 
   CheckOutRange();
   if (_isStop) {
-    const bool rests = glm::length(wheelBody->Velocity()) <= kRestSpeed;
+    // The club moves a tire that has no velocity yet; that is no rest.
+    const bool rests =
+        !wheelBody->IsKinematic() && glm::length(wheelBody->Velocity()) <= kRestSpeed;
     if (rests && wheelBody->node->LocalPosition().z >= kOffLauncherZ) OnStop();
     return;
   }
