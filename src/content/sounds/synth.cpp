@@ -172,7 +172,7 @@ void StartAtZero(std::vector<float>& loop) {
   const auto offset = static_cast<float>(sum / static_cast<double>(loop.size()));
   for (float& sample : loop) sample -= offset;
   const auto isQuiet = [](float sample) { return std::abs(sample) < 0.002f; };
-  std::ranges::rotate(loop, std::ranges::find_if(loop, isQuiet));
+  std::rotate(loop.begin(), std::ranges::find_if(loop, isQuiet), loop.end());
 }
 
 float Limit(float sample) {
