@@ -5,6 +5,7 @@
 #include "content/maps/map_list.h"
 #include "content/progression/progression_tables.h"
 #include "content/run/run.h"
+#include "content/scenes/boot_scene.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/sounds/sound_library.h"
 #include "content/store/store_data.h"
@@ -32,8 +33,9 @@ void StartGame() {
   content::LoadWorkshopTables();
   engine::Audio::SetLibrary(content::SoundLibrary());
   engine::Templates::Register(GameService::kSingleton.Name, content::GameServiceTemplate());
+  engine::Scenes::Register(0, "Boot", content::BuildBootScene);
   engine::Scenes::Register(1, "Gameplay", content::BuildGameplayScene);
-  engine::Scenes::Load(1);
+  engine::Scenes::Load(0);
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "content/progression/progression.h"
 #include "content/screens/common_screens.h"
 #include "content/run/run.h"
+#include "content/store/store.h"
 #include "content/workshop/workshop.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/light.h"
@@ -118,6 +119,7 @@ void BuildGameplayScene(Ref<Node> root) {
   const GameplayScene scene = BuildHub(root);
   BuildRun(scene);
   BuildProgression(scene);
+  BuildStore(scene);
   BuildWorkshop(scene);
   BuildLobby(scene);
   BuildEndScreen(scene);
