@@ -51,6 +51,7 @@ Ref<T> AddOfferButton(const GameplayScene& scene, Ref<Node> column, IdPack id,
                                       .color = look.color,
                                       .shape = kit::ButtonShape::Round});
   parts.icon->sprite = popup.pack->headerIcon;
+  parts.icon->Rect()->SetSizeDelta(Vec2(132));
   const Ref<T> button = parts.node->Add<T>();
   (*button).*popupField = popup;
   button->popupParent = scene.popups;
@@ -85,11 +86,11 @@ std::vector<Ref<ButtonPopup>> AddOfferButtons(const GameplayScene& scene, Ref<No
   layout->spacing = {0, 48};
   layout->alignment = anchor::kTop;
   return {AddOfferButton(scene, column, IdPack::NoAds, &NoadsButtonPopup::noadsPopup,
-                         {"NO ADS", palette::kSky}),
+                         {"No Ads", palette::kSky}),
           AddOfferButton(scene, column, IdPack::StarterPack, &ButtonStarterRun::starterRunPopup,
-                         {"STARTER", palette::kTeal}),
+                         {"Starter", palette::kYellow}),
           AddOfferButton(scene, column, IdPack::LegendaryPack, &ButtonLegendary::legendaryPopup,
-                         {"LEGEND", palette::kPurple})};
+                         {"Legend", palette::kPurple})};
 }
 
 }  // namespace content

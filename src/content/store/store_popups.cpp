@@ -14,13 +14,13 @@ using namespace Quorvane::Monetization;
 
 namespace {
 
-constexpr Vec2 kCardSize{240, 250};
+constexpr Vec2 kCardSize{224, 250};
 
 /// An icon over an amount, on the rectangle that `card` already has.
 void FillRewardCard(Ref<Node> card, RewardView& view) {
   kit::Panel(card, {.color = kWhite, .style = kit::PanelStyle::Raised});
   view.icon = kit::Icon(card, SpritePtr(), Placement::At(anchor::kTop, {0, -22}, {136, 136}));
-  view.amountText = kit::Text(card, {.place = Placement::At(anchor::kBottom, {0, 26}, {204, 66}),
+  view.amountText = kit::Text(card, {.place = Placement::At(anchor::kBottom, {0, 26}, {180, 66}),
                                      .size = 54,
                                      .color = palette::kInk,
                                      .outlined = false});
@@ -28,7 +28,7 @@ void FillRewardCard(Ref<Node> card, RewardView& view) {
 
 Ref<Node> RewardRow(Ref<Node> parent, const Placement& place) {
   const auto row = AddRect(parent, "Rewards", place)->node;
-  row->Add<LayoutGroup>()->spacing = {24, 24};
+  row->Add<LayoutGroup>()->spacing = {20, 20};
   return row;
 }
 
