@@ -1,7 +1,5 @@
 #include "game/run/widgets/sphere_line_spawner.h"
 
-#include <ranges>
-
 #include "engine/physics/physics.h"
 
 using engine::Normalized;
@@ -31,6 +29,5 @@ void SphereLineSpawner::Build() {
 }
 
 void SphereLineSpawner::ClearChildren() {
-  const auto children = node->Children();
-  for (const auto& child : std::views::reverse(children)) engine::Destroy(child);
+  for (int index = node->ChildCount() - 1; index >= 0; --index) engine::Destroy(node->Child(index));
 }
