@@ -24,7 +24,7 @@ namespace {
 MeshPtr BadgeMesh(int tier) {
   return kit::CachedMesh(fmt::format("workshop/badge/{}", tier), [tier] {
     const kit::Shape flat{.axis = Axis::MinusZ, .sides = 12, .glow = 1};
-    return Model().Lathe({{0.47f, 0}, {0.39f, 0, TireColor(tier - 1)}, {0, 0}}, kWhite, flat);
+    return Model().Lathe({{0.44f, 0}, {0.37f, 0, TireColor(tier - 1)}, {0, 0}}, kWhite, flat);
   });
 }
 
@@ -32,13 +32,14 @@ Ref<TireVisual> AddVisual(Ref<Node> node, int tier) {
   const MeshPtr drum = kit::CachedMesh("workshop/tire shadow", [] {
     return Model().Cylinder(0.97f, 0.7f, kWhite, {.axis = Axis::X, .sides = 10});
   });
-  CastShadow(AddIndoorMesh(node, "Model", TireMesh(tier - 1), {.turn = {0, 0, 90}}), drum,
-             kBoardTop);
-  const Ref<Node> badge = AddIndoorMesh(
-      node, "Badge", BadgeMesh(tier), {.at = {0.68f, 0.85f, -1.05f}, .turn = {kCameraPitch, 0, 0}});
+  CastShadow(
+      AddIndoorMesh(node, "Model", TireMesh(tier - 1), {.turn = {0, 0, 90}, .scale = Vec3(0.94f)}),
+      drum, kBoardTop);
+  const Ref<Node> badge = AddIndoorMesh(node, "Badge", BadgeMesh(tier),
+                                        {.at = {0.66f, 0.6f, -1.1f}, .turn = {kCameraPitch, 0, 0}});
   const auto visual = node->Add<TireVisual>();
   visual->textTier = badge->AddChild("Tier", {0, 0, -0.05f})
-                         ->Add<WorldLabel>(WorldLabel::Style{.height = tier < 10 ? 0.62f : 0.5f,
+                         ->Add<WorldLabel>(WorldLabel::Style{.height = tier < 10 ? 0.58f : 0.47f,
                                                              .outlineColor = palette::kInk});
   return visual;
 }

@@ -28,10 +28,10 @@ constexpr Color kWood = Rgb(0xd9954c);
 constexpr Color kRubber = Rgb(0x3c3f56);
 
 constexpr float kHalfWidth = 13.5f;
-constexpr float kFront = -14;
-constexpr float kWall = 8.8f;  ///< The z of the back wall's inner face.
-constexpr float kWallHeight = 10.5f;
-constexpr Vec3 kSignPosition{0, 5.25f, kWall - 0.2f};
+constexpr float kFront = -12.8f;
+constexpr float kWall = 8.2f;  ///< The z of the back wall's inner face.
+constexpr float kWallHeight = 11.6f;
+constexpr Vec3 kSignPosition{0, 5.1f, kWall - 0.2f};
 /// The platform within its frame.
 constexpr Vec2 kInner{kCell.x * kColumns + 0.16f, kCell.y* kRows + 0.16f};
 /// The room keeps this share of its colour in the darkest level.
@@ -54,7 +54,7 @@ Model Floor() {
   Model floor;
   floor.Box({2 * kHalfWidth, 0.2f, kWall - kFront}, Rgb(0xa8642e),
             {.at = {0, -0.13f, (kWall + kFront) / 2}, .bottom = false});
-  for (int row = 0; row < 15; ++row) {
+  for (int row = 0; row < 14; ++row) {
     const float z = kWall - (float(row) + 0.5f) * kPlank;
     for (float left = -kHalfWidth; left < kHalfWidth;) {
       const float right = std::min(kHalfWidth, left + random.Range(3.5f, 7.0f));
@@ -102,13 +102,13 @@ Model Walls() {
   };
   Model walls = course(0, 1.9f, 0.6f, kTeal)
                     .Add(course(1.9f, 2.12f, 0.8f, kCream))
-                    .Add(course(2.12f, kWallHeight - 0.5f, 0.5f, Rgb(0x7fd6e8)))
+                    .Add(course(2.12f, kWallHeight - 0.5f, 0.5f, Rgb(0x68c3e3)))
                     .Add(course(kWallHeight - 0.5f, kWallHeight, 1, kRed));
   RandomStream random(3);
   for (int brick = 0; brick < 46; ++brick) {
     const float x = float(random.Range(-9, 10)) * 1.3f;
-    const int row = random.Range(0, 11);
-    walls.Quad({1.15f, 0.5f}, Rgb(0x9be4f0),
+    const int row = random.Range(0, 13);
+    walls.Quad({1.15f, 0.5f}, Rgb(0x80d1ec),
                Facing(x + float(row % 2) * 0.65f, 3.1f + float(row) * 0.62f, 0.02f - kWall));
   }
   return walls;
@@ -310,13 +310,13 @@ Model Room() {
   return Floor()
       .Add(Walls())
       .Add(Platform())
-      .Add(Pegboard(), hung(0, 3.3f))
+      .Add(Pegboard(), hung(0, 3.25f))
       .Add(Sign(), {.at = kSignPosition})
-      .Add(Window(), hung(-4.85f, 4.6f))
-      .Add(Window(), hung(8.4f, 4.6f))
+      .Add(Window(), hung(-4.7f, 4.2f))
+      .Add(Window(), hung(8.4f, 4.2f))
       .Add(Shelf(), hung(4.8f, 4))
-      .Add(Clock(), hung(-8, 5))
-      .Add(Bunting(), hung(0, 8.7f));
+      .Add(Clock(), hung(-7.4f, 4.4f))
+      .Add(Bunting(), hung(0, 9.8f));
 }
 
 struct Prop {
@@ -331,11 +331,11 @@ struct Prop {
 std::vector<Prop> Props() {
   return {{Workbench(), {0, kWall - 0.95f}},
           {ToolChest(), {4.5f, kWall - 0.9f}},
-          {TireStack(3), {-4.1f, 7.6f}},
-          {Plant(), {-5.75f, 7.7f}},
-          {Drum(kBlue), {6.6f, 7.5f}},
-          {Drum(kYellow), {7.3f, 5.9f}},
-          {Crate(), {-7.6f, 7.4f}, 10},
+          {TireStack(3), {-4.1f, 7.05f}},
+          {Plant(), {-5.75f, 7.1f}},
+          {Drum(kBlue), {6.6f, 7}},
+          {Drum(kYellow), {7.3f, 5.4f}},
+          {Crate(), {-7.6f, 6.9f}, 10},
           {Drum(kRed), {-7.1f, 3.6f}},
           {Toolbox(kTeal), {-6.7f, -0.4f}, 70},
           {TrafficCone(), {-6.4f, -4.4f}, 20},

@@ -17,7 +17,7 @@ using Keys = std::vector<AnimationClip::Key>;
 
 namespace {
 
-constexpr Color kPaint = Rgb(0x3fbf45);
+constexpr Color kPaint = Rgb(0xf0483e);
 constexpr float kRim = 1.5f;    ///< The height of the mouth.
 constexpr float kHalf = 0.98f;  ///< Half its width.
 constexpr float kGlow = 0.3f;
@@ -42,17 +42,17 @@ Model Hopper() {
   return hopper;
 }
 
-/// Hinged at the origin, and reaching to the middle of the mouth along -x. Turned half a turn it is
-/// the other flap, and the two arrows chase each other.
-Model Flap() {
-  const std::vector<Vec2> arrow = {{-0.92f, -0.68f}, {-0.55f, -0.58f}, {-0.32f, -0.3f},
-                                   {-0.27f, 0.08f},  {-0.1f, 0.1f},    {-0.52f, 0.62f},
-                                   {-0.78f, 0.02f},  {-0.57f, 0.05f},  {-0.6f, -0.18f},
-                                   {-0.72f, -0.32f}, {-0.92f, -0.38f}};
+/// Hinged at the origin, and reaching to the middle of the mouth along -x. It carries one half of a
+/// dustbin sign, whose top points along z times `up`.
+Model Flap(float up) {
+  const kit::Shape sign{.at = {0.02f - kHalf, 0.18f, 0}, .scale = {1, 1, up}, .glow = 0.7f};
   return Model()
-      .BevelledBox({kHalf - 0.02f, 0.16f, 2 * kHalf - 0.1f}, 0.05f, kPaint,
+      .BevelledBox({kHalf, 0.16f, 2 * kHalf - 0.1f}, 0.04f, kPaint,
                    {.at = {-kHalf / 2, 0.08f, 0}, .glow = kGlow})
-      .Flat(arrow, kWhite, {.at = {0, 0.18f, 0}, .glow = 0.6f});
+      .Flat({{0, 0.34f}, {0.56f, 0.34f}, {0.56f, 0.5f}, {0.2f, 0.5f}, {0.2f, 0.66f}, {0, 0.66f}},
+            kWhite, sign)
+      .Flat({{0, -0.66f}, {0.36f, -0.66f}, {0.48f, 0.24f}, {0, 0.24f}}, kWhite, sign)
+      .Quad({0.11f, 0.58f}, kPaint, {.at = {0.22f - kHalf, 0.2f, -0.2f * up}, .glow = kGlow});
 }
 
 Model Roller() {
@@ -67,16 +67,26 @@ Model Roller() {
   return roller;
 }
 
+Model Plinth() {
+  return Model().BevelledBox({1.9f, 0.6f, 2.1f}, 0.1f, palette::kNavy,
+                             {.at = {0, 0.2f, -0.1f}, .glow = kGlow, .bottom = false});
+}
+
 void AddMachine(Ref<Node> bin) {
-  const Ref<Node> body = AddIndoorMesh(bin, "Body", kit::CachedMesh("workshop/hopper", Hopper),
-                                       {.at = {0, -kTireHeight, 0}});
+  const Ref<Node> plinth = AddIndoorMesh(bin, "Plinth", kit::CachedMesh("workshop/plinth", Plinth),
+                                         {.at = {0, -kTireHeight, 0}, .scale = Vec3(0.88f)});
+  // It leans back, or the camera would see nothing of it but the lid.
+  const Ref<Node> body = AddIndoorMesh(plinth, "Body", kit::CachedMesh("workshop/hopper", Hopper),
+                                       {.at = {0, 0.3f, -0.25f}, .turn = {17, 0, 0}});
   CastShadow(body, body->Get<MeshRenderer>()->Mesh());
-  // The right half is the left one turned round, so one clip's angles serve both.
+  // The left half is the right one turned round, so one clip's angles serve both.
   for (const std::string side : {"Left", "Right"}) {
+    const bool turned = side == "Left";
     const Ref<Node> half = body->AddChild(side);
-    half->SetLocalRotation(Euler(0, side == "Left" ? 180 : 0, 0));
-    AddIndoorMesh(half, side + "Flap", kit::CachedMesh("workshop/flap", Flap),
-                  {.at = {kHalf, kRim, 0}});
+    half->SetLocalRotation(Euler(0, turned ? 180 : 0, 0));
+    const MeshPtr flap =
+        kit::CachedMesh("workshop/flap/" + side, [turned] { return Flap(turned ? -1 : 1); });
+    AddIndoorMesh(half, side + "Flap", flap, {.at = {kHalf, kRim, 0}});
     AddIndoorMesh(half, side + "Roller", kit::CachedMesh("workshop/roller", Roller),
                   {.at = {0.36f, 1.05f, 0}});
   }
@@ -184,7 +194,7 @@ Ref<RecycleBin> AddShredder(Ref<Node> workshop) {
   bin->animator = AddAnimator(node);
   bin->shredEffect = AddShreds(node);
   node->layer = layer::kBoardMechanic;
-  bin->baseCollider = node->Add<BoxCollider>(Vec3(2 * kHalf, 1, 2 * kHalf));
+  bin->baseCollider = node->Add<BoxCollider>(Vec3(1.8f, 1, 1.8f));
   bin->baseCollider->SetTrigger(true);
   return bin;
 }

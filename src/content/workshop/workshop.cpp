@@ -30,8 +30,9 @@ using namespace workshop;
 namespace {
 
 Ref<Spot> AddSpot(Ref<Node> board, int index) {
-  const Ref<Node> node =
-      board->AddChild("Spot_" + std::to_string(index), SpotPosition(index, kTireHeight));
+  // A little toward the camera, from where the tire then seems to lie in the middle of its pad.
+  const Ref<Node> node = board->AddChild("Spot_" + std::to_string(index),
+                                         SpotPosition(index, kTireHeight) - kForward * 0.25f);
   node->layer = layer::kBoardMechanic;
   const auto spot = node->Add<Spot>();
   spot->spotId = node->name;
@@ -66,7 +67,7 @@ Ref<MechanicDetector> AddDetector(Ref<Node> workshop, const Board& board) {
   const auto detector = workshop->Add<MechanicDetector>();
   detector->whatIsMechanic = LayerMask::Of(layer::kBoardMechanic);
   // Short enough that a drop on the nearest spot never reaches the bin.
-  detector->scanRadius = 0.7f;
+  detector->scanRadius = 0.55f;
   detector->recycleBin = AddShredder(workshop);
   for (const Ref<Spot>& spot : board.spots) detector->dictSpot[spot->Collider()] = spot;
   return detector;

@@ -56,7 +56,7 @@ void BuildRewardButton(Ref<Node> node) {
   const auto button = node->Add<TimeAttachableButton>();
   const kit::ButtonParts parts =
       kit::RaisedButton(node, "Workshop.RewardTire",
-                        {.place = Placement::Around(anchor::kCenter, {0, 92}, {236, 120}),
+                        {.place = Placement::Around(anchor::kCenter, {0, 112}, {224, 120}),
                          .color = palette::kPurple});
   button->buttonClick = parts.button;
   button->iconCurrency =
@@ -65,7 +65,7 @@ void BuildRewardButton(Ref<Node> node) {
       parts.body, {.place = Placement::Around(anchor::kCenter, {32, 18}, {136, 56}), .size = 40});
   button->imgTimeFill =
       kit::ProgressBar(parts.body,
-                       {.place = Placement::Around(anchor::kCenter, {0, -26}, {196, 26}),
+                       {.place = Placement::Around(anchor::kCenter, {0, -26}, {184, 26}),
                         .color = palette::kYellow})
           .fill;
   node->SetActive(false);
