@@ -201,7 +201,7 @@ Model Racer() {
 }
 
 Model Cog() {
-  const Color steel = Rgb(0x6f9bd1);
+  const Color steel = Rgb(0x3f78c4);
   const Color copper = Rgb(0xff8d36);
   const Casing casing{.radius = 0.8f,
                       .hole = 0.58f,
@@ -216,7 +216,7 @@ Model Cog() {
                          .Add(Cap(0.17f, 0.34f, 0.44f, kChrome))
                          .AddAround(Stud(0.06f, 0.05f, {0.66f, 0.36f, 0}, kChrome, 4), 5);
   const Lug tooth{.size = {0.32f, 0.68f}, .from = 0.72f, .taper = 0.68f};
-  return Body(casing).Add(BothSides(face)).AddAround(Block(tooth, Rgb(0xa9c8ee)), 10, Axis::Y, 18);
+  return Body(casing).Add(BothSides(face)).AddAround(Block(tooth, Rgb(0xc3daf5)), 10, Axis::Y, 18);
 }
 
 Model Monster() {

@@ -80,9 +80,9 @@ Model Platform() {
                                      {pad.x, cut.y},   {cut.x, pad.y},  {-cut.x, pad.y},
                                      {-pad.x, cut.y},  {-pad.x, -cut.y}};
   for (int spot = 0; spot < kColumns * kRows; ++spot) {
-    const Color color = (spot + spot / kColumns) % 2 ? Rgb(0xbfe0fa) : Rgb(0xdcefff);
+    const Color color = (spot + spot / kColumns) % 2 ? Rgb(0x93a6e0) : Rgb(0xa6b8ec);
     platform.Flat(outline, color, {.at = SpotPosition(spot, kBoardTop)})
-        .Ring(0.52f, 0.74f, color * Rgb(0xdce6f4),
+        .Ring(0.52f, 0.74f, color.Shaded(1.09f),
               {.at = SpotPosition(spot, kBoardTop + 0.02f), .sides = 12});
   }
   for (int stripe = -5; stripe <= 5; ++stripe) {

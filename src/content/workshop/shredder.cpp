@@ -45,14 +45,14 @@ Model Hopper() {
 /// Hinged at the origin, and reaching to the middle of the mouth along -x. It carries one half of a
 /// dustbin sign, whose top points along z times `up`.
 Model Flap(float up) {
-  const kit::Shape sign{.at = {0.02f - kHalf, 0.18f, 0}, .scale = {1, 1, up}, .glow = 0.7f};
+  const kit::Shape sign{.at = {-kHalf, 0.18f, 0}, .scale = {1, 1, up}, .glow = 0.7f};
   return Model()
       .BevelledBox({kHalf, 0.16f, 2 * kHalf - 0.1f}, 0.04f, kPaint,
                    {.at = {-kHalf / 2, 0.08f, 0}, .glow = kGlow})
       .Flat({{0, 0.34f}, {0.56f, 0.34f}, {0.56f, 0.5f}, {0.2f, 0.5f}, {0.2f, 0.66f}, {0, 0.66f}},
             kWhite, sign)
       .Flat({{0, -0.66f}, {0.36f, -0.66f}, {0.48f, 0.24f}, {0, 0.24f}}, kWhite, sign)
-      .Quad({0.11f, 0.58f}, kPaint, {.at = {0.22f - kHalf, 0.2f, -0.2f * up}, .glow = kGlow});
+      .Quad({0.11f, 0.58f}, kPaint, {.at = {0.17f - kHalf, 0.2f, -0.2f * up}, .glow = kGlow});
 }
 
 Model Roller() {
@@ -74,7 +74,7 @@ Model Plinth() {
 
 void AddMachine(Ref<Node> bin) {
   const Ref<Node> plinth = AddIndoorMesh(bin, "Plinth", kit::CachedMesh("workshop/plinth", Plinth),
-                                         {.at = {0, -kTireHeight, 0}, .scale = Vec3(0.88f)});
+                                         {.at = {0, -kTireHeight, 0}, .scale = Vec3(0.8f)});
   // It leans back, or the camera would see nothing of it but the lid.
   const Ref<Node> body = AddIndoorMesh(plinth, "Body", kit::CachedMesh("workshop/hopper", Hopper),
                                        {.at = {0, 0.3f, -0.25f}, .turn = {17, 0, 0}});
@@ -194,7 +194,7 @@ Ref<RecycleBin> AddShredder(Ref<Node> workshop) {
   bin->animator = AddAnimator(node);
   bin->shredEffect = AddShreds(node);
   node->layer = layer::kBoardMechanic;
-  bin->baseCollider = node->Add<BoxCollider>(Vec3(1.8f, 1, 1.8f));
+  bin->baseCollider = node->Add<BoxCollider>(Vec3(1.7f, 1, 1.4f));
   bin->baseCollider->SetTrigger(true);
   return bin;
 }

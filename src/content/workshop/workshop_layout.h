@@ -17,7 +17,7 @@ inline constexpr engine::Vec2 kCell{2.42f, 2.62f};  ///< Along x and z.
 inline constexpr float kBoardTop = 0.4f;
 /// Of a resting tire's middle. Drags follow the pointer at this height.
 inline constexpr float kTireHeight = kBoardTop + 0.48f;
-inline constexpr engine::Vec3 kBinPosition{3.7f, 0, -7.75f};
+inline constexpr engine::Vec3 kBinPosition{3.8f, 0, -7.25f};
 
 /// Spots count like text, from the far left.
 constexpr engine::Vec3 SpotPosition(int index, float height) {

@@ -41,12 +41,12 @@ BuyButton AddBuyButton(Ref<Node> hud, const std::string& name, Color color, cons
       hud, "Workshop.Buy." + name,
       {.place = Placement::Around(anchor::kBottom, {0, kButtonRow}, {500, 210}), .color = color});
   const kit::PillParts pill =
-      kit::Pill(parts.body, {.place = Placement::Around(anchor::kCenter, {12, -30}, {290, 76}),
+      kit::Pill(parts.body, {.place = Placement::Around(anchor::kCenter, {12, -34}, {290, 70}),
                              .text = price,
                              .icon = icon,
                              .color = palette::kInk.WithAlpha(0.4f)});
   const Ref<Label> description = kit::Text(
-      parts.body, {.place = Placement::Around(anchor::kCenter, {0, 50}, {440, 70}), .size = 54});
+      parts.body, {.place = Placement::Around(anchor::kCenter, {0, 54}, {440, 70}), .size = 54});
   return {parts.button, description, pill.label};
 }
 
@@ -189,12 +189,17 @@ Ref<UiTireLevelUp> AddLevelUpPopup(Ref<Node> popups) {
   const auto stage = [](Vec2 offset, Vec2 size) {
     return Placement::Around(anchor::kTop, Vec2(0, -300) + offset, size);
   };
-  kit::Sunburst(sheet.content, stage({}, {600, 600}));
-  popup->imageTire = kit::Icon(sheet.content, SpritePtr(), stage({}, {560, 560}));
-  popup->imageTireLevel = kit::Icon(sheet.content, SpritePtr(), stage({220, 170}, {170, 170}));
+  const Ref<Node> well =
+      kit::Panel(sheet.content,
+                 {.place = stage({}, {780, 560}), .color = palette::kNavy, .name = "Well"})
+          ->node;
+  well->Add<ClipRect>();
+  kit::Sunburst(well, {.sizeDelta = {880, 880}}, palette::kSky);
+  popup->imageTire = kit::Icon(sheet.content, SpritePtr(), stage({}, {580, 580}));
+  popup->imageTireLevel = kit::Icon(sheet.content, SpritePtr(), stage({275, 170}, {170, 170}));
   popup->textTireLevel =
       kit::Text(sheet.content,
-                {.place = stage({0, -320}, {700, 120}), .size = 100, .color = palette::kYellow});
+                {.place = stage({0, -335}, {700, 110}), .size = 92, .color = palette::kYellow});
   popup->speedStat = AddStatRow(sheet.content, "Speed", "upgrade_speed", 440);
   popup->sizeStat = AddStatRow(sheet.content, "Size", "upgrade_size", 300);
   popup->buttonConfirm =
