@@ -3,13 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "content/obstacles/obstacle_tables.h"
-#include "engine/scene/scenes.h"
+#include "engine/core/enum_names.h"
 #include "game/foundation/common/simple_pool.h"
 #include "game/progression/upgrades/upgrade_attribute_controller.h"
 #include "game/run/controller/game_quorvane_controller.h"
 #include "game/run/obstacles/car_obstacle.h"
 #include "game/run/obstacles/destination_obs.h"
-#include "game/run/obstacles/fx_obj.h"
 #include "game/run/tire/wheel_controller.h"
 #include "game/run/tire/wheel_mover_controller.h"
 #include "game/run/track/map_quorvane_controller.h"
