@@ -44,7 +44,7 @@ class LoopJourney : public GameTest {
 
   /// As fast as a finger can, whatever is there by then.
   void TapAt(std::initializer_list<engine::Vec2> points) {
-    for (const engine::Vec2 point : points) {
+    for (const engine::Vec2& point : points) {
       game->Down(point);
       game->Up();
     }

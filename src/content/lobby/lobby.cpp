@@ -39,6 +39,17 @@ void AddTapToPlay(UiLobby& lobby) {
   lobby.lobbyAnimation->rectBottomViews.push_back(prompt);
 }
 
+/// Darkens the ground behind the prompt and the cards, which are hard to read on its stripes.
+void AddShade(UiLobby& lobby) {
+  const Placement place{.anchorMin = anchor::kBottomLeft,
+                        .anchorMax = anchor::kBottomRight,
+                        .pivot = anchor::kBottom,
+                        .sizeDelta = {0, kPlayRowY + 160}};
+  const auto shade = AddRect(lobby.node, "Shade", place)->node->Add<Image>();
+  shade->color = palette::kInk.WithAlpha(0);
+  shade->bottomColor = palette::kInk;
+}
+
 void AddUpgradePanel(UiLobby& lobby) {
   const auto panel = AddRect(lobby.node, "UpgradePanel",
                              Placement::At(anchor::kBottom, {0, kPanelBottom}, kUpgradePanelSize));
@@ -136,6 +147,7 @@ void BuildLobby(const GameplayScene& scene) {
   lobby->lobbyAnimation->offsetBottom = {0, -(kPlayRowY + 120)};
   scene.ui->uiLobby = lobby;
 
+  AddShade(*lobby);
   AddTapToPlay(*lobby);
   AddUpgradePanel(*lobby);
   AddSettings(*lobby);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Vec2 kCardSize{252, kUpgradePanelSize.y};
 constexpr std::array kCardColors{palette::kOrange, palette::kBlue, palette::kTeal,
-                                 palette::kYellow};
+                                 palette::kPurple};
 
 /// Makes a card jump and throw stars when its level goes up.
 class UpgradeCheer : public Component {
