@@ -169,8 +169,8 @@ TEST_F(LoopJourney, HurriedTapsOnTheEndScreenPayOnce) {
   };
   EXPECT_THAT(
       Events("halvex_earn_currency"),
-      ElementsAre(earned("Coin", "end_game_x3"), earned("Gear", "end_game_x3"),
-                  earned("Coin", "end_game_no_thanks"), earned("Gear", "end_game_no_thanks")));
+      ElementsAre(earned("coin", "end_game_x3"), earned("gear", "end_game_x3"),
+                  earned("coin", "end_game_no_thanks"), earned("gear", "end_game_no_thanks")));
 }
 
 TEST_F(LoopJourney, OnlyAnAdWatchedToItsEndTriplesTheCoins) {

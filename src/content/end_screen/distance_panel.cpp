@@ -13,10 +13,10 @@ namespace {
 
 // Heights above the screen's centre.
 constexpr float kHeadlineY = 610;
-constexpr float kDistanceY = 410;
-constexpr float kBarY = 140;
+constexpr float kDistanceY = 400;
+constexpr float kBarY = 120;
 
-constexpr Vec2 kRoadSize{780, 52};
+constexpr Vec2 kRoadSize{720, 52};
 
 Placement Centered(float y, Vec2 size) { return Placement::Around(anchor::kCenter, {0, y}, size); }
 
@@ -50,7 +50,9 @@ class BarRider : public Component {
 
 Ref<Node> BuildCelebration(Ref<Node> parent) {
   const auto celebration = AddRect(parent, "Celebration")->node;
-  kit::PopIn(kit::Sunburst(celebration, Centered(kDistanceY + 60, Vec2(1500)))->node);
+  kit::PopIn(
+      kit::Sunburst(celebration, Centered(kDistanceY + 60, Vec2(1500)), kWhite.WithAlpha(0.7f))
+          ->node);
   for (const float x : {-330.0f, 330.0f}) {
     kit::StarBurst(celebration, {.position = {x, kHeadlineY}, .count = 45})->SetActive(true);
   }
@@ -75,7 +77,7 @@ void AddHeadlines(Ref<Node> parent, EndgameDistanceView& view) {
   view.textHighScore = kit::Text(parent, {.text = "NEW BEST!",
                                           .place = Centered(kNewBestY, {360, 80}),
                                           .size = 60,
-                                          .color = palette::kGreen});
+                                          .color = palette::kYellow});
   view.highScoreFx = BuildHighScoreFx(parent, kNewBestY);
   view.distanceLabel = kit::Text(parent, {.place = Centered(kDistanceY, {960, 220}), .size = 190});
 }
@@ -83,9 +85,31 @@ void AddHeadlines(Ref<Node> parent, EndgameDistanceView& view) {
 void AddBestMarker(Ref<Node> road, EndgameDistanceView& view) {
   view.highScoreDistance = AddRect(road, "Best", Placement::Around(anchor::kLeft, {}, {}));
   const auto marker = view.highScoreDistance->node;
-  kit::Icon(marker, "marker", Centered(-56, Vec2(44)));
-  const auto pill = kit::Pill(marker, {.place = Centered(-106, {230, 62}), .icon = "crown"});
+  kit::Icon(marker, "marker", Centered(-62, Vec2(44)));
+  const auto pill = kit::Pill(
+      marker, {.place = Centered(-106, {176, 56}), .icon = "crown", .color = palette::kNavy});
   view.highScoreDistanceText = pill.label;
+}
+
+/// Returns the inside of the bar.
+Ref<Node> AddRoad(Ref<Node> parent) {
+  const auto card = kit::Panel(
+      parent,
+      {.place = Centered(kBarY, {980, 290}), .radius = 44, .style = kit::PanelStyle::Raised});
+  const auto frame = kit::Panel(
+      card->node, {.place = Placement::Around(anchor::kCenter, {-14, 30}, kRoadSize + 28.0f),
+                   .color = palette::kNavy,
+                   .radius = 40,
+                   .style = kit::PanelStyle::Outlined});
+  return AddRect(frame->node, "Road", Placement::Fill(14))->node;
+}
+
+Ref<Label> AddCaption(Ref<Node> road, Vec2 end, float x, TextAlign align) {
+  return kit::Text(road, {.place = Placement::At(end, {x, 76}, {300, 46}),
+                          .size = 38,
+                          .color = palette::kInk,
+                          .align = align,
+                          .outlined = false});
 }
 
 }  // namespace
@@ -95,29 +119,24 @@ void BuildDistancePanel(Ref<Node> parent, Quorvane::EndGame::UiEndGame& screen) 
   const auto view = screen.distanceView = panel->Add<EndgameDistanceView>();
   const auto rider = panel->Add<BarRider>();
   rider->celebration = BuildCelebration(panel);
+  const auto road = AddRoad(panel);
   AddHeadlines(panel, *view);
   rider->headline = view->textCongrats;
+  AddBestMarker(road, *view);
 
-  const auto frame = kit::Panel(
-      panel, {.place = Placement::Around(anchor::kCenter, {-30, kBarY}, kRoadSize + 28.0f),
-              .color = palette::kNavy,
-              .radius = 40,
-              .style = kit::PanelStyle::Outlined});
-  const auto road = AddRect(frame->node, "Road", Placement::Fill(14))->node;
+  const auto atRight = [](Vec2 position, Vec2 size) {
+    return Placement::Around(anchor::kRight, position, size);
+  };
+  rider->flag = kit::Icon(road, "finish_flag", atRight({78, 34}, Vec2(110)))->node;
+  AddCaption(road, anchor::kLeft, 0, TextAlign::Left)->text = "DISTANCE";
+  screen.textMaxDistance = AddCaption(road, anchor::kRight, 20, TextAlign::Right);
+
   const auto fill = kit::Panel(road, {.place = Placement::At(anchor::kLeft, {}, kRoadSize),
                                       .color = palette::kGreen,
                                       .radius = kRoadSize.y / 2});
   rider->fill = view->fillTransform = fill->Rect();
   view->maxFillWidth = kRoadSize.x;
-  AddBestMarker(road, *view);
-
-  rider->flag =
-      kit::Icon(road, "finish_flag", Placement::Around(anchor::kRight, {90, 26}, Vec2(130)))->node;
-  screen.textMaxDistance = kit::Text(
-      road, {.place = Placement::Around(anchor::kRight, {80, 120}, {170, 50}), .size = 42});
-
-  rider->wheel =
-      kit::Icon(fill->node, "wheel", Placement::Around(anchor::kRight, {}, Vec2(104)))->node;
+  rider->wheel = kit::Icon(fill->node, "wheel", atRight({}, Vec2(104)))->node;
 }
 
 }  // namespace content

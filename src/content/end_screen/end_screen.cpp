@@ -22,7 +22,7 @@ Placement FromCenter(Vec2 position, Vec2 size) {
 
 Ref<EndgameRewardsCurrencyView> BuildRewardCard(Ref<Node> parent, std::string_view icon, float x,
                                                 Color color) {
-  const auto card = kit::Panel(parent, {.place = FromCenter({x, -200}, {400, 300}),
+  const auto card = kit::Panel(parent, {.place = FromCenter({x, -205}, {476, 300}),
                                         .color = color,
                                         .radius = 44,
                                         .style = kit::PanelStyle::Raised,
@@ -33,9 +33,9 @@ Ref<EndgameRewardsCurrencyView> BuildRewardCard(Ref<Node> parent, std::string_vi
   kit::Icon(card, icon, FromCenter({0, 52}, Vec2(150)));
 
   const auto view = card->Add<EndgameRewardsCurrencyView>();
-  view->finalAmountText = kit::Text(card, {.place = FromCenter({0, -70}, {350, 90}), .size = 80});
+  view->finalAmountText = kit::Text(card, {.place = FromCenter({0, -70}, {420, 90}), .size = 80});
   view->formulaText = kit::Text(
-      card, {.place = FromCenter({122, 10}, {170, 70}), .size = 58, .color = palette::kYellow});
+      card, {.place = FromCenter({150, 24}, {160, 70}), .size = 58, .color = palette::kYellow});
   return view;
 }
 
@@ -43,9 +43,12 @@ Ref<EndgameRewardsCurrencyView> BuildRewardCard(Ref<Node> parent, std::string_vi
 std::pair<Ref<Button>, Ref<Label>> BuildTripleButton(Ref<Node> parent, std::string name,
                                                      std::string_view payment, Color color) {
   const auto parts = kit::RaisedButton(
-      parent, std::move(name), {.place = FromCenter({0, -500}, {720, 190}), .color = color});
+      parent, std::move(name), {.place = FromCenter({0, -495}, {720, 190}), .color = color});
+  parts.button->greyWhenDisabled = false;
   kit::Pulse(parts.node, 0.04f);
-  kit::Icon(parts.body, payment, FromCenter({-255, 8}, Vec2(130)));
+  const auto disc =
+      kit::Panel(parts.body, {.place = FromCenter({-255, 6}, Vec2(136)), .radius = 68});
+  kit::Icon(disc->node, payment, Placement::Fill(14));
   kit::Text(parts.body, {.text = "CLAIM x3", .place = FromCenter({65, 44}, {480, 70}), .size = 62});
   const auto amount = kit::Pill(
       parts.body, {.place = FromCenter({65, -26}, {340, 62}), .icon = "coin", .textSize = 48});
@@ -60,7 +63,7 @@ void AddClaimButtons(UiEndGame& screen) {
       BuildTripleButton(group, "End.Ticket", "ticket", palette::kPink);
   screen.noThanksButton =
       kit::TextButton(group, "End.NoThanks",
-                      {.place = FromCenter({0, -690}, {480, 130}), .caption = "No thanks"})
+                      {.place = FromCenter({0, -680}, {480, 130}), .caption = "No thanks"})
           .button;
 }
 
@@ -70,7 +73,8 @@ Ref<CurrencyFlyToViewWithAnim> BuildFlyingIcons(Ref<Node> canvas) {
   const auto effect = layer->node->Add<CurrencyFlyToViewWithAnim>();
   effect->flyLayer = layer;
   effect->amountPerExtraIcon = 100;
-  effect->spreadRadius = 190;
+  effect->spreadRadius = 150;
+  effect->flyEase = Ease::InCubic;
   effect->flyIconTemplate = {"FlyingIcon", [](Ref<Node> node) {
                                node->Add<RectTransform>()->Place(FromCenter({}, Vec2(120)));
                                node->Add<Image>()->fit = Image::Fit::Contain;
@@ -91,10 +95,10 @@ void BuildEndScreen(const GameplayScene& scene) {
 
   screen->root = AddRect(node, "Root")->node;
   screen->root->SetActive(false);
-  kit::Backdrop(screen->root);
+  kit::GradientBackdrop(screen->root, palette::kBlue.Shaded(0.9f).WithAlpha(0.84f), palette::kNavy);
   BuildDistancePanel(screen->root, *screen);
-  screen->coinRewardView = BuildRewardCard(screen->root, "coin", -215, palette::kOrange);
-  screen->gearRewardView = BuildRewardCard(screen->root, "gear", 215, palette::kBlue);
+  screen->coinRewardView = BuildRewardCard(screen->root, "coin", -252, palette::kOrange);
+  screen->gearRewardView = BuildRewardCard(screen->root, "gear", 252, palette::kTeal);
   AddClaimButtons(*screen);
 }
 

@@ -39,15 +39,20 @@ void AddTapToPlay(UiLobby& lobby) {
   lobby.lobbyAnimation->rectBottomViews.push_back(prompt);
 }
 
-/// Darkens the ground behind the prompt and the cards, which are hard to read on its stripes.
+/// Darkens the striped ground behind the prompt and the cards. It also keeps a hurried tap between
+/// the sliding cards from launching the tire.
 void AddShade(UiLobby& lobby) {
+  constexpr float kHeight = kPlayRowY + 200;
   const Placement place{.anchorMin = anchor::kBottomLeft,
                         .anchorMax = anchor::kBottomRight,
-                        .pivot = anchor::kBottom,
-                        .sizeDelta = {0, kPlayRowY + 160}};
+                        .position = {0, kHeight / 2},
+                        .sizeDelta = {0, kHeight}};
   const auto shade = AddRect(lobby.node, "Shade", place)->node->Add<Image>();
-  shade->color = palette::kInk.WithAlpha(0);
-  shade->bottomColor = palette::kInk;
+  shade->raycastTarget = true;
+  // A gradient can only fade toward its bottom, so this one stands on its head.
+  shade->color = palette::kNavy;
+  shade->bottomColor = palette::kNavy.WithAlpha(0);
+  shade->node->SetLocalRotation(Euler(0, 0, 180));
 }
 
 void AddUpgradePanel(UiLobby& lobby) {

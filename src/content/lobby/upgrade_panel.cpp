@@ -48,7 +48,7 @@ void AddPayButtons(Ref<Node> card, UpgradeAttributeItem& item) {
   const auto coin = add("Coin", "coin", "0", palette::kGreen);
   item.coinButton = coin.button;
   item.coinPriceText = coin.label;
-  item.ticketButton = add("Ticket", "ticket", "1", palette::kPink).button;
+  item.ticketButton = add("Ticket", "ticket", "1", palette::kBlue).button;
   item.adsButton = add("Ads", "video", "FREE", palette::kPurple).button;
 }
 

@@ -5,8 +5,8 @@
 #include "content/levels/levels.h"
 #include "content/lobby/lobby.h"
 #include "content/progression/progression.h"
-#include "content/screens/common_screens.h"
 #include "content/run/run.h"
+#include "content/screens/common_screens.h"
 #include "content/store/store.h"
 #include "content/workshop/workshop.h"
 #include "engine/core/enum_names.h"
@@ -117,8 +117,8 @@ Ref<VirtualCamera> GameplayScene::AddCamera(CameraType type) const {
 void BuildGameplayScene(Ref<Node> root) {
   SetUpLayerContacts();
   const GameplayScene scene = BuildHub(root);
-  BuildRun(scene);
   BuildProgression(scene);
+  BuildRun(scene);
   BuildStore(scene);
   BuildWorkshop(scene);
   BuildLobby(scene);
