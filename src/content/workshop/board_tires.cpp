@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+
 #include "content/kit/palette.h"
 #include "content/layers.h"
 #include "content/tires/tire_models.h"
 #include "content/workshop/workshop_layout.h"
+#include "engine/core/app_local.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "game/merge/board/tire.h"
@@ -21,6 +25,25 @@ using Look = ParticleSettings::Look;
 
 namespace {
 
+struct LyingTires {
+  std::array<MeshPtr, kTireTierCount> meshes;
+};
+
+/// A tire lies on its -x side, whose faces would be a quarter of a full board's triangles.
+MeshPtr WithoutUnderside(const Mesh& tire) {
+  std::vector<uint32_t> indices;
+  // The corners of a flat-shaded triangle share their normal, so they stay or go together.
+  std::ranges::copy_if(tire.Indices(), std::back_inserter(indices),
+                       [&](uint32_t index) { return tire.Vertices()[index].normal.x > -0.8f; });
+  return std::make_shared<const Mesh>(tire.Vertices(), std::move(indices));
+}
+
+MeshPtr LyingTireMesh(int tier) {
+  MeshPtr& mesh = AppLocal<LyingTires>().meshes.at(tier - 1);
+  if (!mesh) mesh = WithoutUnderside(*TireMesh(tier - 1));
+  return mesh;
+}
+
 MeshPtr BadgeMesh(int tier) {
   return kit::CachedMesh(fmt::format("workshop/badge/{}", tier), [tier] {
     const kit::Shape flat{.axis = Axis::MinusZ, .sides = 12, .glow = 1};
@@ -33,7 +56,7 @@ Ref<TireVisual> AddVisual(Ref<Node> node, int tier) {
     return Model().Cylinder(0.97f, 0.7f, kWhite, {.axis = Axis::X, .sides = 10});
   });
   CastShadow(
-      AddIndoorMesh(node, "Model", TireMesh(tier - 1), {.turn = {0, 0, 90}, .scale = Vec3(0.94f)}),
+      AddIndoorMesh(node, "Model", LyingTireMesh(tier), {.turn = {0, 0, 90}, .scale = Vec3(0.94f)}),
       drum, kBoardTop);
   const Ref<Node> badge = AddIndoorMesh(node, "Badge", BadgeMesh(tier),
                                         {.at = {0.66f, 0.6f, -1.1f}, .turn = {kCameraPitch, 0, 0}});

@@ -99,8 +99,8 @@ Ref<SpotLigjhtController> AddSpotLight(Ref<Node> workshop) {
   // An old lamp that wavers now and then, without making the board hard to read.
   const auto controller = node->Add<SpotLigjhtController>();
   controller->spotLight = light;
-  controller->intensityMin = 3.2f;
-  controller->intensityMax = 4;
+  controller->intensityMin = 2.2f;
+  controller->intensityMax = 2.8f;
   controller->randomLoopDuration = {4, 9};
   return controller;
 }
