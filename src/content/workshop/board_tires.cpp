@@ -29,7 +29,7 @@ struct LyingTires {
   std::array<MeshPtr, kTireTierCount> meshes;
 };
 
-/// A tire lies on its -x side, whose faces would be a quarter of a full board's triangles.
+/// A tire lies on its -x side, whose faces would be a fifth of its triangles.
 MeshPtr WithoutUnderside(const Mesh& tire) {
   std::vector<uint32_t> indices;
   // The corners of a flat-shaded triangle share their normal, so they stay or go together.
