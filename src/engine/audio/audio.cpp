@@ -47,6 +47,7 @@ class Player {
     _worker = {};
     _clips.clear();
     for (AudioEntry& entry : entries) _clips.emplace_back().entry = std::move(entry);
+    _device = Env().audio;
     if (!_device) return;
     _worker = std::jthread([this](const std::stop_token& stop) {
       for (Clip& clip : _clips) {
@@ -114,7 +115,7 @@ class Player {
     _device->Play(voice.number, voice.clip->samples, VolumeOf(voice), voice.Loops());
   }
 
-  std::shared_ptr<AudioDevice> _device = Env().audio;
+  std::shared_ptr<AudioDevice> _device;
   std::deque<Clip> _clips;
   int _lastVoice = 0;
   bool _paused = false;
