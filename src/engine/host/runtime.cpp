@@ -107,12 +107,4 @@ float Runtime::StepShare() const {
   return Clamp01(static_cast<float>(_unsimulated) / Time::FixedStep());
 }
 
-// BEGIN interim defaults
-[[gnu::weak]] void Physics::Step(float) {}
-[[gnu::weak]] void Physics::BeginInterpolation(float) {}
-[[gnu::weak]] void Physics::EndInterpolation() {}
-[[gnu::weak]] void CameraBrain::UpdateAll() {}
-[[gnu::weak]] void Graphics::DrawFrame(const Overlay&) {}
-// END interim defaults
-
 }  // namespace engine

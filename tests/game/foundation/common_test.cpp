@@ -110,7 +110,7 @@ TEST_F(Common, ASoundTriggerIsHeardOnlyWhileItsLayerIsInside) {
   });
   const auto source = trigger->sources[0];
   for (const int layer : {2, 3}) {
-    const auto ball = Make<RigidBody>([&](RigidBody& body) {
+    Make<RigidBody>([&](RigidBody& body) {
       body.node->layer = layer;
       body.node->Add<SphereCollider>(0.2f);
     });
