@@ -1,0 +1,134 @@
+#include "content/levels/level_layout.h"
+#include "content/obstacles/obstacle_tables.h"
+#include "content/tires/tire_models.h"
+#include "game/run/obstacles/car_obstacle.h"
+#include "game/run/obstacles/destination_obs.h"
+#include "support/run_fixture.h"
+
+namespace {
+
+using namespace engine;
+
+class RunJourney : public RunTest {
+ protected:
+  static constexpr Player kChampion{.tier = content::kTireTierCount, .upgrades = 49};
+
+  /// The first index past the campaign.
+  int FirstLoopLevel() {
+    Launch();
+    return static_cast<int>(content::CampaignLayouts().size());
+  }
+
+  static Player ChampionOn(int level) {
+    Player player = kChampion;
+    player.level = level;
+    return player;
+  }
+};
+
+TEST_F(RunJourney, FirstRunSmashesSomethingAndStoresItsProgress) {
+  LaunchToLobby();
+  LaunchTire(kGreen, 400);
+  EXPECT_EQ(Launcher()->node->Position().x, Track()->maxClampX);
+  EXPECT_FALSE(HasTarget("Force.Pad"));
+  WaitForFlight();
+  game->Wait(0.1);
+  EXPECT_TRUE(Tire()->tranMeshSpeed->ActiveInScene());
+  WaitForEnd(70);
+
+  const auto result = Result();
+  EXPECT_NEAR(result.RunDistanceMeters, Tire()->node->Position().z * 2, 0.1f);
+  EXPECT_GT(result.RunDistanceMeters, 100);
+  EXPECT_EQ(result.MaxDistanceMeters, 400);
+  EXPECT_GT(result.GearsCollectedInRun, 0);
+  EXPECT_TRUE(result.IsHighScore);
+  EXPECT_FALSE(result.IsLevelUp);
+  WaitFor("End.NoThanks");
+
+  Launch();
+  EXPECT_EQ(Prefs::GetInt("Quorvane.Level.PlayCount.0"), 1);
+  EXPECT_EQ(Prefs::GetFloat("Quorvane.Level.Current.HighScore"), result.RunDistanceMeters);
+  EXPECT_EQ(Prefs::GetInt("Quorvane.Level.LevelPass.0"), 0);
+  EXPECT_EQ(Prefs::GetInt("Quorvane.Level.MaxLevelReach"), 0);
+}
+
+TEST_F(RunJourney, BreakingTheWallPassesTheLevelAndTheNextRunStartsAfresh) {
+  LaunchAs({.tier = 6, .upgrades = 10}, {{"COMPLETE_MERGE_TUTORIAL", 1}});
+  PlayRun(kGreen, -400);
+  EXPECT_TRUE(Result().IsLevelUp);
+  EXPECT_LT(Result().RunDistanceMeters, 480) << "the wall did not stop the tire";
+  EXPECT_FALSE(Track()->destination->objWall->ActiveSelf());
+  EXPECT_EQ(Prefs::GetInt("Quorvane.Level.LevelPass.0"), 1);
+  EXPECT_EQ(Prefs::GetInt("Quorvane.Level.CurrentPlayLevel"), 1);
+  EXPECT_EQ(Prefs::GetInt("Quorvane.MapSelection.PendingUnlockRevealIndex"), 1);
+
+  Press("End.NoThanks");
+  Press("Workshop.Home");
+  Reach("Lobby.Play");
+  EXPECT_EQ(Track()->MaxDistaneMap(), 600);
+  EXPECT_LT(glm::distance(Tire()->node->Position(), EnginessWheel::kHome), 0.01f);
+  EXPECT_NEAR(Tire()->node->Right().x, 1, 0.001f);
+
+  PlayRun(kRed);
+  EXPECT_EQ(Result().MapLevel, 1);
+  EXPECT_GT(Result().RunDistanceMeters, 10);
+  EXPECT_LT(Result().RunDistanceMeters, 200);
+  EXPECT_LT(Result().GearsCollectedInRun, 25) << "the last run's gears were carried over";
+}
+
+TEST_F(RunJourney, LoopMapIsPlayedThroughItsWall) {
+  const int level = FirstLoopLevel();
+  LaunchAs({.level = level, .tier = kChampion.tier, .upgrades = 150});
+  PlayRun();
+  EXPECT_EQ(Result().MaxDistanceMeters, 4400);
+  EXPECT_TRUE(Result().IsLevelUp);
+  EXPECT_FALSE(Track()->destination->objWall->ActiveSelf());
+  EXPECT_EQ(Prefs::GetInt("Quorvane.Level.MaxLevelReach"), level + 1);
+}
+
+TEST_F(RunJourney, FastTireBreaksAllInItsWayAndEachPaysOnce) {
+  LaunchAs(ChampionOn(FirstLoopLevel()));
+  LaunchTire();
+  WaitForFlight();
+
+  // Each is put right in the tire's way, whatever the height of its bounce. They are thinner than
+  // one step of the flight.
+  for (const auto& obstacle : Track()->node->GetAllInChildren<ObstacleBase>()) {
+    obstacle->node->SetActive(false);
+  }
+  constexpr int kBarriers = 20;
+  for (int i = 0; i < kBarriers; ++i) {
+    const Vec3 place = Tire()->node->Position() + Vec3(0, -0.5f, 6 + 0.13f * static_cast<float>(i));
+    const auto barrier = content::BarrierTemplate().Instantiate(place, kIdentity, Track()->node);
+    game->Wait(0.3);
+    EXPECT_TRUE(barrier->thisCollision) << i;
+  }
+  EXPECT_EQ(Controller()->wheelController->NumbGearCollect(),
+            kBarriers *
+                content::ObstacleKindTable()->SubObstacleInfos.at(TypeObstacle::Barrier).GearClaim);
+}
+
+class EveryShot : public RunJourney,
+                  public testing::WithParamInterface<std::tuple<bool, float, float>> {};
+
+TEST_P(EveryShot, EndsByItselfOnTheRoad) {
+  const auto [strongest, force, aimPixels] = GetParam();
+  // A map too long to finish, so that no wall helps.
+  LaunchAs(strongest ? ChampionOn(FirstLoopLevel() + 60) : Player());
+  LaunchTire(force, aimPixels);
+  WaitForFlight();
+  WaitUntil([] { return Tire()->IsStop(); }, 60);
+  WaitForEnd(10);
+
+  const Vec3 rest = Tire()->node->Position();
+  EXPECT_LT(std::abs(rest.x), 8);
+  EXPECT_GT(rest.y, 0);
+  EXPECT_LT(rest.y, 2);
+  EXPECT_GT(rest.z, 8) << "it has not cleared the tower";
+}
+
+INSTANTIATE_TEST_SUITE_P(RunJourney, EveryShot,
+                         testing::Combine(testing::Bool(), testing::Values(0.5f, 0.3f, 0.1f),
+                                          testing::Values(-400.0f, 400.0f)));
+
+}  // namespace
