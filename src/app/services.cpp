@@ -8,10 +8,12 @@
 
 namespace app {
 
+using services::sandbox::SandboxOptions;
+
 void ProvideServices() {
   services::Settings::Current();
-  const auto& options = services::sandbox::SandboxOptions::Current();
-  engine::Env().isOnline = [&options] { return options.online; };
+  SandboxOptions::Current();
+  engine::Env().isOnline = [] { return SandboxOptions::Current().online; };
   services::sandbox::ProvideAnalytics();
   services::sandbox::ProvideMonetisation();
 }

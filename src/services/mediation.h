@@ -47,7 +47,7 @@ class Mediation {
   /// Pixels per point, the unit of the views' positions and sizes.
   virtual float ScreenDensity() const = 0;
 
-  // Full-screen ads. One that was shown must be loaded again.
+  // Full-screen ads. One that was shown must be loaded again; none loads before `Initialize`.
   virtual void Load(Kind kind, const std::string& adUnitId) = 0;
   virtual bool IsReady(Kind kind) const = 0;
   virtual void Show(Kind kind, const std::string& placement) = 0;

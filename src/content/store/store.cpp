@@ -11,7 +11,6 @@
 #include "game/monetisation/offers/offer_manager.h"
 #include "game/monetisation/rewards/ui_reward_granter.h"
 #include "game/monetisation/store/iap_controller.h"
-#include "services/settings.h"
 
 namespace content {
 
@@ -22,15 +21,8 @@ namespace {
 
 void AddStoreController(Ref<Node> parent) {
   const auto controller = parent->AddChild("IapController")->Add<IapController>();
-  for (const auto& [id, popup] : LoadStoreData().popups) {
-    const std::string name = EnumName(id);
-    const InAppProduct product{.name = name,
-                               .productId = services::Settings::Current().productIds.at(name),
-                               .productType = popup.pack->isPermanent
-                                                  ? services::ProductType::NonConsumable
-                                                  : services::ProductType::Consumable,
-                               .pack = popup.pack};
-    controller->productList.push_back(product);
+  controller->productList = LoadStoreData().products;
+  for (const InAppProduct& product : controller->productList) {
     controller->productCatalog.push_back({product.productId, product.productType});
   }
 }

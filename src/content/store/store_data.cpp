@@ -4,6 +4,7 @@
 #include "content/store/store_popups.h"
 #include "engine/core/app_local.h"
 #include "engine/storage/data_value.h"
+#include "services/settings.h"
 
 namespace content {
 
@@ -49,7 +50,7 @@ Packs::PackPtr ReadPack(const DataValue& data, IdPack id) {
   if (data["removesAds"].BoolOr(false)) pack = std::make_shared<Packs::NoAdsPack>();
   pack->idPack = id;
   pack->isPermanent = !data.Has("ownedForHours");
-  pack->durationHours = data["ownedForHours"].FloatOr(pack->durationHours, 1e-5f);
+  pack->durationHours = data["ownedForHours"].FloatOr(pack->durationHours, 1e-6f);
   pack->rewards = ReadRewards(data["rewards"], id);
   pack->headerIcon = kit::IconSprite(data["picture"].Text());
   return pack;
@@ -65,6 +66,17 @@ PackDesign ReadDesign(const DataValue& data, IdPack id) {
     design.adPlacement = data["adPlacement"].AsEnum<Quorvane::AdPlacement>();
   }
   return design;
+}
+
+InAppProduct ProductOf(const Packs::PackPtr& pack) {
+  using enum services::ProductType;
+  const std::string name = EnumName(pack->idPack);
+  const auto& ids = services::Settings::Current().productIds;
+  if (!ids.contains(name)) throw DataError("settings.json: productIds: expected an id for " + name);
+  return {.name = name,
+          .productId = ids.at(name),
+          .productType = pack->isPermanent ? NonConsumable : Consumable,
+          .pack = pack};
 }
 
 OfferTrigger ReadTriggers(const DataValue& list) {
@@ -108,7 +120,9 @@ struct LoadedStoreData : StoreData {
   LoadedStoreData() {
     const DataValue packs = DataValue::Load("store/packs.json");
     for (const IdPack id : EnumValues<IdPack>()) {
-      if (id != IdPack::NONE) popups[id] = PackPopup(ReadDesign(packs[EnumName(id)], id));
+      if (id == IdPack::NONE) continue;
+      popups[id] = PackPopup(ReadDesign(packs[EnumName(id)], id));
+      products.push_back(ProductOf(popups[id].pack));
     }
     const DataValue file = DataValue::Load("store/offers.json");
     Manager::OfferRegistry registry;

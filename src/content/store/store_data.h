@@ -8,6 +8,7 @@
 #include "game/monetisation/ads/ad_placement.h"
 #include "game/monetisation/offers/offer_popup.h"
 #include "game/monetisation/offers/offer_registry.h"
+#include "game/monetisation/store/iap_controller.h"
 
 namespace content {
 
@@ -23,9 +24,10 @@ struct PackDesign {
   std::optional<Quorvane::AdPlacement> adPlacement;  ///< Set when an ad earns the pack too.
 };
 
-/// data/store: every pack, with its popup, and the offers.
+/// data/store: every pack, with its popup and its product, and the offers.
 struct StoreData {
   std::map<IdPack, Quorvane::OfferPopupTemplate> popups;
+  std::vector<InAppProduct> products;  ///< In the order of `IdPack`.
   std::shared_ptr<const Quorvane::Monetization::Manager::OfferRegistry> offers;
 };
 

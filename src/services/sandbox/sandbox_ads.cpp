@@ -95,6 +95,7 @@ void SandboxMobileAds::Initialize(std::function<void(bool started)> done) {
 }
 
 void SandboxMediation::Initialize(const std::vector<std::string>& /*adUnitIds*/) {
+  _started = true;
   _latency.Later([this] { initialized.Raise(); });
 }
 
@@ -104,7 +105,7 @@ float SandboxMediation::ScreenDensity() const {
 
 void SandboxMediation::Load(Kind kind, const std::string& adUnitId) {
   Slot& slot = _slots[kind];
-  if (std::exchange(slot.loading, true)) return;
+  if (!_started || std::exchange(slot.loading, true)) return;
   slot.info = {.networkName = "Sandbox",
                .adUnitId = adUnitId,
                .adFormat = FormatOf(kind).name,

@@ -51,6 +51,7 @@ class SandboxMediation : public Mediation {
   void RefreshView(Kind kind);
 
   Latency _latency;
+  bool _started = false;
   std::map<Kind, Slot> _slots;
   engine::Color _bannerBackground;
   engine::Vec2 _mrecTopLeft;

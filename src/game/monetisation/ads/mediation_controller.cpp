@@ -318,7 +318,7 @@ void MediationController::SetUpMRec() {
 
 void MediationController::ShowMRecVisibility(bool isActive) {
   if (AdsHelper::IsNoAds()) return;
-  Log::Info("On {} MREC", isActive ? "Show" : "Hide");
+  Log::Info("{}", isActive ? "On Show MREC" : "On Hide MREC");
   Service().SetViewVisible(Kind::MRec, isActive);
   if (isActive && !_isMRecLoaded) {
     SetUpMRec();
