@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/storage/prefs.h"
 #include "game/monetisation/offers/pack_buttons.h"
 #include "game/monetisation/store/iap_controller.h"
@@ -36,7 +38,15 @@ class Purchases : public MonetisationTest {
   /// Until the store has answered and has been told of everything that is granted.
   void Settle() {
     RunSeconds(0.5f);
-    while (dataFolder.Read("sandbox_store.json").find(kProductId) != std::string::npos) RunFrames();
+    WaitUntilFinished();
+  }
+  /// The save runs on a thread of its own, so this takes real time.
+  void WaitUntilFinished() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (dataFolder.Read("sandbox_store.json").find(kProductId) != std::string::npos) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+      RunFrames();
+    }
   }
   void Buy() {
     store->PurchaseProduct(IdPack::NoAds);
@@ -66,7 +76,7 @@ TEST_F(Purchases, APurchaseIsGrantedOnceHoweverManyButtonsListen) {
 TEST_F(Purchases, TheStoreHearsOfAGrantOnlyOnceItIsOnDisk) {
   Launch();
   Buy();
-  while (dataFolder.Read("sandbox_store.json") != "{}") RunFrames();
+  WaitUntilFinished();
   EXPECT_NE(dataFolder.Read("prefs.json").find("iap.bought.NoAds"), std::string::npos);
 }
 
