@@ -23,7 +23,7 @@ using Kelvro::Merge::ObsMapLoop;
 namespace {
 
 constexpr float kAimReach = 3.6f;  ///< The middle of the outer lanes.
-constexpr float kBoardX = 6.9f;
+constexpr float kBoardX = 7.5f;
 
 void BuildBoard(Ref<Node> node) {
   const MeshPtr sign = kit::CachedMesh("DistanceBoard", [] {

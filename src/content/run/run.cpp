@@ -33,9 +33,9 @@ constexpr Vec3 kHome = EnginessWheel::kHome;
 void AddCameras(const GameplayScene& scene) {
   // From behind the right shoulder, so that the road ahead shows too.
   const auto lobby = scene.AddCamera(CameraType::Lobby);
-  lobby->fieldOfView = 50;
-  lobby->node->SetPosition(kHome + Vec3(9.5f, 4.6f, -8.5f));
-  lobby->node->LookAt(kHome + Vec3(-0.7f, -1.4f, -0.3f));
+  lobby->fieldOfView = 68;
+  lobby->node->SetPosition(kHome + Vec3(5.3f, 1.5f, -8.6f));
+  lobby->node->LookAt(kHome + Vec3(-0.7f, -1.05f, 0));
 
   const auto aim = scene.AddCamera(CameraType::Tire);
   aim->followOffset = {0.6f, 6.2f, -11.5f};
@@ -45,14 +45,16 @@ void AddCameras(const GameplayScene& scene) {
   // Rigid along the road, or a fast tire would leave it behind; soft in height, to show the bounce.
   const auto flying = scene.AddCamera(CameraType::Flying);
   flying->fieldOfView = 66;
-  flying->followOffset = {2, 3.8f, -8};
+  flying->followOffset = {1.5f, 3.9f, -8.4f};
   flying->followDamping = {0.3f, 0.7f, 0};
-  flying->node->SetRotation(Euler(16, -9, 0));
+  flying->node->SetRotation(Euler(15, -8, 0));
 
-  // It looks below the tire, which then shows above the end screen's panel.
+  // The end game circles it around the tire, above the tallest car.
   const auto end = scene.AddCamera(CameraType::Endgame);
-  end->node->SetPosition({0, 6.5f, 0});
-  end->lookOffset = {0, -0.5f, 0};
+  end->node->SetPosition({0, 4.8f, 0});
+  end->fieldOfView = 66;
+  end->lookOffset = {0, 0.6f, 0};
+  end->smoothing = 0.15f;
 
   auto& blends = scene.camera->node->Get<CameraBrain>()->customBlends;
   blends.push_back({.from = aim, .to = flying, .duration = 0.3f});
@@ -88,18 +90,18 @@ void AddSpeedLines(const GameplayScene& scene) {
   fx->particles = {node->Add<ParticleSystem>(
       ParticleSettings{.loop = true,
                        .playOnEnable = false,
-                       .rate = 70,
+                       .rate = 90,
                        .direction = -kForward,
                        .spread = 0,
-                       .radius = 4.6f,
-                       .innerRadius = 2.8f,
+                       .radius = 4.4f,
+                       .innerRadius = 2.6f,
                        .worldSpace = false,
                        .lifetime = {0.25f},
                        .speed = {36, 46},
-                       .size = {0.025f, 0.05f},
+                       .size = {0.05f, 0.09f},
                        .alphaOverLife = Curve::Polyline({{0, 0}, {0.4f, 0.6f}, {1, 0.6f}}),
                        .look = ParticleSettings::Look::Streak,
-                       .stretch = 0.07f})};
+                       .stretch = 0.09f})};
   scene.game->fxSpeed = fx;
 }
 
