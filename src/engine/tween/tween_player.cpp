@@ -1,7 +1,6 @@
 #include "engine/tween/tween_player.h"
 
 #include <limits>
-#include <ranges>
 
 #include "engine/core/app_local.h"
 #include "engine/core/log.h"
@@ -87,19 +86,19 @@ void TweenState::PlayStepsForward(double time) {
 }
 
 void TweenState::PlayStepsBackward(double time) {
-  for (Step& step : std::views::reverse(steps)) {
-    const double end = step.start + (step.tween ? step.tween->TotalDuration() : 0);
-    if (end <= time || step.start > position) continue;
-    step.done = false;
-    if (step.tween && step.tween->IsLive()) step.tween->Seek(std::max(0.0, time - step.start));
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    const double end = step->start + (step->tween ? step->tween->TotalDuration() : 0);
+    if (end <= time || step->start > position) continue;
+    step->done = false;
+    if (step->tween && step->tween->IsLive()) step->tween->Seek(std::max(0.0, time - step->start));
   }
 }
 
 void TweenState::Rewind() {
   if (!begun || !IsLive()) return;
-  for (Step& step : std::views::reverse(steps)) {
-    step.done = false;
-    if (step.tween) step.tween->Rewind();
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    step->done = false;
+    if (step->tween) step->tween->Rewind();
   }
   if (apply) apply(0);
   position = 0;
