@@ -1,5 +1,6 @@
 #include "content/obstacles/obstacle_kit.h"
 #include "content/obstacles/obstacles.h"
+#include "engine/core/random.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/world_label.h"
 #include "game/run/obstacles/destination_obs.h"
@@ -20,6 +21,7 @@ constexpr Color kGold = Rgb(0xffcd2b);
 constexpr float kCube = 1.2f;
 constexpr int kColumns = 12;
 constexpr int kRows = 6;
+constexpr float kAskew = 30;  ///< Degrees.
 constexpr float kWidth = kCube * kColumns;
 constexpr float kHeight = kCube * kRows;
 constexpr Vec3 kBanner{kWidth + 3.6f, 2.6f, 1};
@@ -35,7 +37,7 @@ ParticleSettings Confetti() {
           .spread = 50,
           .lifetime = {1.6f, 2.8f},
           .speed = {8, 20},
-          .size = {0.3f, 0.5f},
+          .size = {0.25f, 0.4f},
           .spin = {200, 600},
           .gravity = {0, -7, 0},
           .drag = 1.6f,
@@ -60,16 +62,18 @@ void BuildColumn(Ref<Node> wall, int column) {
   group->brokenPieceRoot->AddChild("Confetti", {0, 2, 0})->Add<ParticleSystem>(Confetti());
 
   const auto rubber = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.bounciness = 0.6f});
+  RandomStream random(column);
   Model combined;
   for (int row = 0; row < kRows; ++row) {
     const bool light = (column + row) % 2 == 0;
     const Vec3 at(0, (float(row) + 0.5f) * kCube, 0);
     const MeshPtr mesh =
         kit::CachedMesh(light ? "LightCube" : "DarkCube", [light] { return Cube(light); });
-    // Narrower than it looks, so that columns at rest are not in contact.
-    AddDebris(group->brokenPieceRoot, "Cube", mesh, at)
-        ->node->Add<BoxCollider>(Vec3(kCube - 0.1f, kCube, kCube - 0.1f))
-        ->SetMaterial(rubber);
+    // Loose, the cubes are staggered and askew, so the wall collapses even if nothing is thrown.
+    const Vec3 jolt(0, 0, ((column / 2 + row) % 2 == 0 ? 0.55f : -0.55f) * kCube);
+    const Ref<Node> cube = AddDebris(group->brokenPieceRoot, "Cube", mesh, at + jolt)->node;
+    cube->SetLocalRotation(Euler(random.InsideUnitSphere() * (row > 0 ? kAskew : 0)));
+    cube->Add<BoxCollider>(Vec3(kCube))->SetMaterial(rubber);
     combined.Add(Cube(light), {.at = at});
   }
   const std::string key = column % 2 == 0 ? "EvenWallColumn" : "OddWallColumn";
