@@ -13,11 +13,12 @@ constexpr Color kWarning = Rgb(0xffc629);
 constexpr std::array kFestive{Rgb(0xf0483c), kWarning, Rgb(0x2f86f0), kWhite};
 
 void PaintPad(RoadPaint& paint) {
-  constexpr int kSquares = 14;
+  constexpr int kSquares = 20;
+  constexpr float kSquare = 0.6f;
   for (int i = 0; i < 3 * kSquares; ++i) {
     const IVec2 square(i % kSquares, i / kSquares);
-    paint.Rectangle(Vec2(square) + Vec2(-6.5f, 4.5f), Vec2(1),
-                    (square.x + square.y) % 2 ? kRubber : kWhite);
+    if ((square.x + square.y) % 2) continue;
+    paint.Rectangle(Vec2(square) * kSquare + Vec2(-5.7f, 9.6f), Vec2(kSquare), kWhite);
   }
   paint.Rectangle({0, -2.4f}, {14, 10}, Lerp(paint.surface, kWhite, 0.5f));
   paint.NextCoat();

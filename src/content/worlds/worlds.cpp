@@ -1,5 +1,7 @@
 #include "content/worlds/worlds.h"
 
+#include <array>
+
 #include "content/worlds/panorama.h"
 #include "content/worlds/site.h"
 #include "content/worlds/world_meshes.h"
@@ -24,9 +26,14 @@ constexpr float kDetailDistance = 140;
 constexpr int kTilesBefore = 6;
 constexpr int kTilesAfter = 9;
 
-/// Behind the start the plots stand back, for the workshop and the lobby camera.
-constexpr int kYardStrips = 3;
-constexpr float kYardSetback = 7;
+/// How far a strip's plots stand back from the road. Around the start they leave room for the
+/// workshop, and open ground for the launcher to stand out against.
+float SetbackAt(int strip) {
+  constexpr std::array<float, 6> kSetbacks{8, 8, 14, 16, 9, 3};
+  constexpr int kFirstStrip = -3;
+  const int index = strip - kFirstStrip;
+  return index >= 0 && index < std::ssize(kSetbacks) ? kSetbacks[index] : 0;
+}
 
 void ApplyAir(int level) {
   const WorldLook& look = LookOfLevel(level);
@@ -68,10 +75,9 @@ void AddScenery(Ref<Node> tile, int level, int strip, float localZ) {
   };
   if (strip == 0) AddStrip(tile, meshes, meshes.start, {});
   if (strip > 0) add(meshes.marks, strip % 5 < 2 ? -1 : 1, {.drawDistance = kDetailDistance});
-  const bool byYard = strip < 0 && strip >= -kYardStrips;
   for (const float side : {-1.0f, 1.0f}) {
     if (strip > 0) add(meshes.verges, side, {.drawDistance = kDetailDistance});
-    add(meshes.plots, side, {.at = {byYard ? kYardSetback : 0, 0, 0}});
+    add(meshes.plots, side, {.at = {SetbackAt(strip), 0, 0}});
     add(meshes.outskirts, side, {.castsShadow = false});
   }
 }
