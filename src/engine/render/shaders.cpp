@@ -58,7 +58,9 @@ void main() {
   for (int i = 0; i < lampCount; ++i) {
     vec3 offset = world - lampPlace[i].xyz;
     float lambert = 0.6 - 0.4 * dot(facing, normalize(offset));
-    light += lampColor[i] * (LampLight(offset, lampPlace[i], lampAim[i]) * lambert * offGround);
+    float share = LampLight(offset, lampPlace[i], lampAim[i]) * lambert * offGround;
+    // Lamps fill the light up to a ceiling, so that several of them bleach nothing.
+    light += max(1.3 - light, 0.0) * min(lampColor[i] * share, 1.0);
   }
   vec4 base = color * instance;
   shade = vec4(base.rgb * mix(vec3(1.0), light, surface.x * (1.0 - glow)), surface.z) * base.a;

@@ -114,7 +114,7 @@ TEST_F(GraphicsTest, ASpotLightMakesAPoolOnTheGroundAndLightsWhatStandsInIt) {
     spot.node->SetLocalPose({0, 10, 20}, Euler(90, 0, 0));
   });
   EXPECT_GT(At({-2, 0, 19}).r, 0.7f);
-  EXPECT_GT(At({0, 2, 22}).r, 0.6f);
+  EXPECT_GT(At({0, 2, 22}).r, 0.47f);
   EXPECT_TRUE(Looks(At({-5.5f, 0, 20}), kGrey));
 }
 
