@@ -5,10 +5,36 @@
 namespace engine::detail {
 namespace {
 
+/// They are made here, since a driver that is asked for them stalls to compile shaders.
+constexpr int kMipLevels = 4;
+/// Rows sent at a time, which halve evenly down to the last level.
+constexpr int kBandRows = 16;
+
 /// So that filtering draws no dark fringe out of transparent pixels.
 Color32 Premultiplied(Color32 c) {
   const auto scale = [c](uint8_t channel) { return uint8_t((channel * c.a + 127) / 255); };
   return {scale(c.r), scale(c.g), scale(c.b), c.a};
+}
+
+int LevelsOf(const Texture& texture) {
+  const bool isLargeEnough = std::min(texture.Width(), texture.Height()) >= 1 << (kMipLevels - 1);
+  return texture.filter == Texture::Filter::Mipmapped && isLargeEnough ? kMipLevels : 1;
+}
+
+std::vector<Color32> Halved(const std::vector<Color32>& pixels, IVec2 size) {
+  std::vector<Color32> half;
+  half.reserve(pixels.size() / 4);
+  for (int y = 0; y + 1 < size.y; y += 2) {
+    const Color32* low = pixels.data() + std::ptrdiff_t{y} * size.x;
+    const Color32* high = low + size.x;
+    for (int x = 0; x + 1 < size.x; x += 2) {
+      const auto mean = [&](uint8_t Color32::*c) {
+        return uint8_t((low[x].*c + low[x + 1].*c + high[x].*c + high[x + 1].*c + 2) / 4);
+      };
+      half.push_back({mean(&Color32::r), mean(&Color32::g), mean(&Color32::b), mean(&Color32::a)});
+    }
+  }
+  return half;
 }
 
 void SetSampling(const Texture& texture) {
@@ -98,28 +124,28 @@ void GpuStore::Sweep() {
 }
 
 void GpuStore::Create(TextureCopy& copy, Texture& texture) {
-  std::vector<Color32> painted;
-  if (texture._paint) painted = texture._paint();
-  if (texture._pixels.empty())
-    painted.resize(texture.IndexOf(0, texture.Height()), ToColor32(kClear));
-
+  const std::vector<Color32> painted = texture._paint ? texture._paint() : std::vector<Color32>();
   glBindTexture(GL_TEXTURE_2D, copy.name.Name());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
-  SetSampling(texture);
+  glTexStorage2D(GL_TEXTURE_2D, LevelsOf(texture), GL_RGBA8, texture.Width(), texture.Height());
   texture._unsent = {};
-  Send(texture, texture._pixels.empty() ? painted : texture._pixels, {0, texture.Height()});
+  Send(texture, texture._paint ? painted : texture._pixels, {0, texture.Height()});
 }
 
 void GpuStore::Send(const Texture& texture, const std::vector<Color32>& pixels,
                     Texture::Rows rows) {
-  if (rows.begin >= rows.end) return;
-  std::vector<Color32> block(pixels.data() + texture.IndexOf(0, rows.begin),
-                             pixels.data() + texture.IndexOf(0, rows.end));
-  for (Color32& pixel : block) pixel = Premultiplied(pixel);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, texture.Width(), rows.end - rows.begin, GL_RGBA,
-                  GL_UNSIGNED_BYTE, block.data());
-  if (texture.filter == Texture::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+  for (int y = rows.begin - rows.begin % kBandRows; y < rows.end; y += kBandRows) {
+    IVec2 size(texture.Width(), std::min(kBandRows, texture.Height() - y));
+    std::vector<Color32> band(texture.IndexOf(0, size.y), Premultiplied(texture._fill));
+    const size_t first = texture.IndexOf(0, y);
+    for (size_t i = first; i < std::min(pixels.size(), first + band.size()); ++i) {
+      band[i - first] = Premultiplied(pixels[i]);
+    }
+    for (int level = 0; level < LevelsOf(texture); ++level) {
+      if (level > 0) band = Halved(band, std::exchange(size, size / 2));
+      glTexSubImage2D(GL_TEXTURE_2D, level, 0, y >> level, size.x, size.y, GL_RGBA,
+                      GL_UNSIGNED_BYTE, band.data());
+    }
+  }
 }
 
 }  // namespace engine::detail

@@ -10,6 +10,12 @@ TexturePtr Swatch(int width = 2, int height = 2) {
   return std::make_shared<Texture>(width, height);
 }
 
+TexturePtr MipmappedSwatch() {
+  TexturePtr swatch = Swatch(16, 16);
+  swatch->filter = Texture::Filter::Mipmapped;
+  return swatch;
+}
+
 MeshDraw Triangle(Material material = {}) {
   std::vector<Vertex> corners{{{0, 0, 1}}, {{0, 1, 1}}, {{1, 0, 1}}};
   return {std::make_shared<Mesh>(std::move(corners), std::vector<uint32_t>{0, 1, 2}), Mat4(1),
@@ -38,6 +44,7 @@ std::deque<Case> AllCases() {
       MeshCase({}),
       MeshCase({.blend = Blend::Alpha}),
       MeshCase({.texture = Swatch(), .blend = Blend::Alpha}),
+      MeshCase({.texture = MipmappedSwatch(), .blend = Blend::Alpha}),
       {.view = {.shadows = {Triangle()}}},
       EffectCase(Swatch()),
       EffectCase(nullptr),

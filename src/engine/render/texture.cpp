@@ -13,7 +13,8 @@ constexpr int kMaxSide = 8192;
 Texture::Texture(IVec2 size) : _size(glm::clamp(size, 1, kMaxSide)) {}
 
 Texture::Texture(int width, int height, Color32 fill) : Texture(IVec2(width, height)) {
-  _pixels.assign(IndexOf(0, _size.y), fill);
+  _fill = fill;
+  _pixels.reserve(IndexOf(0, _size.y));
 }
 
 TexturePtr Texture::RenderTarget(int width, int height) {
@@ -26,16 +27,18 @@ TexturePtr Texture::Deferred(int width, int height, std::function<std::vector<Co
   return texture;
 }
 
-bool Texture::HasPixel(int x, int y) const {
-  return !_pixels.empty() && x >= 0 && y >= 0 && x < _size.x && y < _size.y;
+bool Texture::Contains(int x, int y) const {
+  return x >= 0 && y >= 0 && x < _size.x && y < _size.y;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
-  return HasPixel(x, y) ? _pixels[IndexOf(x, y)] : ToColor32(kClear);
+  if (!Contains(x, y)) return ToColor32(kClear);
+  return IndexOf(x, y) < _pixels.size() ? _pixels[IndexOf(x, y)] : _fill;
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
-  if (!HasPixel(x, y)) return;
+  if (!Contains(x, y)) return;
+  if (IndexOf(x, y) >= _pixels.size()) _pixels.resize(IndexOf(0, y + 1), _fill);
   _pixels[IndexOf(x, y)] = color;
   _changed.Include({y, y + 1});
 }

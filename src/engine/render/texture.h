@@ -21,7 +21,7 @@ class Texture {
   enum class Filter { Nearest, Linear, Mipmapped };
   enum class Wrap { Clamp, Repeat };
 
-  Filter filter = Filter::Linear;
+  Filter filter = Filter::Linear;  ///< Mipmaps must be asked for before it is first drawn.
   Wrap wrap = Wrap::Clamp;
 
   Texture(int width, int height, Color32 fill = {});
@@ -54,10 +54,12 @@ class Texture {
   };
 
   explicit Texture(IVec2 size);
-  bool HasPixel(int x, int y) const;
+  bool Contains(int x, int y) const;
   size_t IndexOf(int x, int y) const { return size_t(y) * size_t(_size.x) + size_t(x); }
 
   IVec2 _size;
+  Color32 _fill = ToColor32(kClear);
+  /// Up to the highest row written, so that a half-empty atlas takes half the memory.
   std::vector<Color32> _pixels;
   std::function<std::vector<Color32>()> _paint;
   Rows _changed;  ///< Since `Upload`.

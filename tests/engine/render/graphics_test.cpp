@@ -170,6 +170,20 @@ TEST_F(GraphicsTest, TheOverlayIsClippedAndShowsUploadedChanges) {
   EXPECT_TRUE(Looks(AtPixel({10, 60}), kGreen));
 }
 
+TEST_F(GraphicsTest, AMipmappedTextureAveragesWhatIsTooFineToShow) {
+  const auto stripes = std::make_shared<Texture>(803, 803, ToColor32(kRed));
+  stripes->filter = Texture::Filter::Mipmapped;
+  ShowInCorner(stripes);
+  EXPECT_TRUE(Looks(AtPixel({50, 90}), kRed));
+
+  for (int y = 701; y < 803; y += 4) {
+    stripes->SetPixels({0, y}, {803, 1}, std::vector(803, ToColor32(kGreen)));
+  }
+  stripes->Upload();
+  EXPECT_TRUE(Looks(AtPixel({50, 90}), {0.75f, 0.25f, 0}));
+  EXPECT_TRUE(Looks(AtPixel({50, 80}), kRed));
+}
+
 TEST_F(GraphicsTest, ACameraWithATargetDrawsIntoItOverItsBackground) {
   Place(Model().Box(Vec3(2), kRed, {.glow = 1}), {0, 0, -20});
   const auto preview = Make<Camera>([](Camera& c) {
