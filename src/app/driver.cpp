@@ -34,15 +34,18 @@ engine::Environment Driver::MakeEnvironment(const Options& options) {
   environment.utcNow = [this] { return _now; };
   environment.openUrl = [this](const std::string& url) { _openedUrls.push_back(url); };
   environment.log = options.log;
+  environment.audio = options.audio;
   environment.http = engine::MakeCurlClient();
   return environment;
 }
 
-void Driver::Frame(Drawing drawing) {
+void Driver::Frame() {
+  engine::CallIfSet(beforeFrame);
   if (drawing == Drawing::On) OpenDisplay();
   MoveClock(kFrameSeconds);
   _runtime.Frame(kFrameSeconds, drawing);
   if (drawing == Drawing::On) _display->Present();
+  engine::CallIfSet(afterFrame);
 }
 
 void Driver::Wait(double seconds) {

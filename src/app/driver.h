@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/host/display.h"
 #include "engine/host/runtime.h"
 
@@ -27,6 +28,7 @@ class Driver {
         engine::DateTime(2026, 1, 15, engine::DateTime::Kind::Utc) + std::chrono::hours(12);
     std::optional<std::filesystem::path> assetFolder = {};  ///< None: the shipped data.
     engine::LogSink log = engine::WriteToConsole;
+    std::shared_ptr<engine::AudioDevice> audio = {};  ///< None: silence.
   };
 
   /// Something that a press would reach.
@@ -36,10 +38,14 @@ class Driver {
     std::optional<float> value;  ///< Of a slider below it.
   };
 
+  engine::Runtime::Drawing drawing = engine::Runtime::Drawing::Off;
+  /// Called around each frame, its drawing included.
+  engine::Action beforeFrame, afterFrame;
+
   /// Throws when the game cannot start.
   explicit Driver(const Options& options);
 
-  void Frame(engine::Runtime::Drawing drawing = engine::Runtime::Drawing::Off);
+  void Frame();
   /// At least one frame.
   void Wait(double seconds);
 

@@ -1,45 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include "app/driver.h"
-#include "engine/storage/prefs.h"
+#include "app/pilot.h"
 #include "support/logged_fixture.h"
 
-/// The whole game, played by pointer. A step that cannot be taken throws, which ends the test with
-/// what was on the screen.
-class GameTest : public LoggedFixture {
+/// The whole game, played by pointer.
+class GameTest : public LoggedFixture, protected app::Pilot {
  protected:
-  /// Writes the save that the next launch starts from.
-  void Store(const engine::Prefs::Values& values) const;
-  /// Quits a running launch, then starts at the boot scene. The wall clock runs on.
-  void Launch();
-  /// The same, and on through the boot until the lobby can be played.
-  void LaunchToLobby();
-  void Quit();
-
-  bool HasTarget(std::string_view name) const { return game->FindTarget(name).has_value(); }
-  /// Whether a visible label holds `text`.
-  bool Shows(std::string_view text) const;
-  void WaitUntil(const std::function<bool()>& condition, double timeout = 20);
-  void WaitFor(std::string_view target, double timeout = 20);
-  /// The same, answering the consent form and closing the ads and popups that are in the way.
-  void Reach(std::string_view target, double timeout = 20);
-  /// Reaches the target and taps it.
-  void Press(std::string_view target);
-
-  /// From the lobby: taps to play, drags `aimPixels` sideways and lets go when the force slider
-  /// shows `force` (0.5 is green, 0.3 yellow, 0.1 red).
-  void LaunchTire(float force = 0.5f, float aimPixels = 0);
-  /// The same, and on until the run has ended.
-  void PlayRun(float force = 0.5f, float aimPixels = 0);
-
-  app::Driver::Options options{.dataFolder = dataFolder.Path(), .log = Sink()};
-  std::optional<app::Driver> game;
+  GameTest() : Pilot({.dataFolder = dataFolder.Path(), .log = Sink()}) {}
 
  private:
-  bool DismissOne(std::string_view wanted);
+  void OnLaunched() override { ListenToSounds(); }
 };

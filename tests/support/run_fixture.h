@@ -16,24 +16,6 @@ class RunTest : public GameTest {
   static constexpr float kYellow = 0.3f;
   static constexpr float kRed = 0.1f;
 
-  struct Player {
-    int level = 0;
-    int tier = 0;      ///< The highest merged.
-    int upgrades = 0;  ///< Of speed, size and bounciness alike.
-  };
-
-  /// Opens the lobby as `player`, with `more` stored besides.
-  void LaunchAs(const Player& player, engine::Prefs::Values more = {}) {
-    more.insert({{"Quorvane.Level.MaxLevelReach", player.level},
-                 {"CURRENT_HIGHEST_TIRE_TIER", player.tier},
-                 {"Quorvane.Upgrade.Level.Speed", player.upgrades},
-                 {"Quorvane.Upgrade.Level.Size", player.upgrades},
-                 {"Quorvane.Upgrade.Level.Bounciness", player.upgrades}});
-    Quit();
-    Store(more);
-    LaunchToLobby();
-  }
-
   void WaitForFlight() {
     WaitUntil([] { return !Tire()->WheelBody()->IsKinematic(); });
   }

@@ -1,22 +1,24 @@
-#include "support/game_test.h"
+#include "app/pilot.h"
 
 #include <algorithm>
 
 #include "engine/storage/prefs_file.h"
 
-void GameTest::Store(const engine::Prefs::Values& values) const {
-  engine::detail::PrefsFile file(dataFolder.Path());
+namespace app {
+
+void Pilot::Store(const engine::Prefs::Values& values) const {
+  engine::detail::PrefsFile file(options.dataFolder);
   file.Write(values);
   file.WaitUntilWritten();
 }
 
-void GameTest::Launch() {
+void Pilot::Launch() {
   Quit();
   game.emplace(options);
-  ListenToSounds();
+  OnLaunched();
 }
 
-void GameTest::LaunchToLobby() {
+void Pilot::LaunchToLobby() {
   Launch();
   Reach("Lobby.Play", 30);
   // Lets the lobby's widgets slide in.
@@ -24,19 +26,30 @@ void GameTest::LaunchToLobby() {
   Reach("Lobby.Play");
 }
 
-void GameTest::Quit() {
+void Pilot::LaunchAs(const Player& player, engine::Prefs::Values more) {
+  more.insert({{"Quorvane.Level.MaxLevelReach", player.level},
+               {"CURRENT_HIGHEST_TIRE_TIER", player.tier},
+               {"Quorvane.Upgrade.Level.Speed", player.upgrades},
+               {"Quorvane.Upgrade.Level.Size", player.upgrades},
+               {"Quorvane.Upgrade.Level.Bounciness", player.upgrades}});
+  Quit();
+  Store(more);
+  LaunchToLobby();
+}
+
+void Pilot::Quit() {
   if (game) options.startTime = game->Now();
   game.reset();
 }
 
-bool GameTest::Shows(std::string_view text) const {
+bool Pilot::Shows(std::string_view text) const {
   return std::ranges::any_of(game->Texts(), [&](const std::string& label) {
     return label.find(text) != std::string::npos;
   });
 }
 
-void GameTest::WaitUntil(const std::function<bool()>& condition, double timeout) {
-  for (double waited = 0; !condition(); waited += app::Driver::kFrameSeconds) {
+void Pilot::WaitUntil(const std::function<bool()>& condition, double timeout) {
+  for (double waited = 0; !condition(); waited += Driver::kFrameSeconds) {
     if (waited > timeout) {
       std::string reachable;
       for (const auto& target : game->Targets()) reachable += ' ' + target.name;
@@ -47,23 +60,23 @@ void GameTest::WaitUntil(const std::function<bool()>& condition, double timeout)
   }
 }
 
-void GameTest::WaitFor(std::string_view target, double timeout) {
+void Pilot::WaitFor(std::string_view target, double timeout) {
   WaitUntil([&] { return HasTarget(target); }, timeout);
 }
 
-void GameTest::Reach(std::string_view target, double timeout) {
+void Pilot::Reach(std::string_view target, double timeout) {
   WaitUntil([&] { return !DismissOne(target) && HasTarget(target); }, timeout);
 }
 
-void GameTest::Press(std::string_view target) {
+void Pilot::Press(std::string_view target) {
   Reach(target);
   game->Tap(target);
 }
 
-bool GameTest::DismissOne(std::string_view wanted) {
+bool Pilot::DismissOne(std::string_view wanted) {
   const auto targets = game->Targets();
   const auto reachable = [&](std::string_view name) {
-    return std::ranges::count(targets, name, &app::Driver::Target::name) > 0;
+    return std::ranges::count(targets, name, &Driver::Target::name) > 0;
   };
   if (reachable(wanted)) return false;
   // A sheet with both buttons is turned down, so that nothing is bought by accident.
@@ -76,7 +89,7 @@ bool GameTest::DismissOne(std::string_view wanted) {
   return false;
 }
 
-void GameTest::LaunchTire(float force, float aimPixels) {
+void Pilot::LaunchTire(float force, float aimPixels) {
   Press("Lobby.Play");
   Reach("Force.Pad");
   const engine::Vec2 pad = game->FindTarget("Force.Pad")->point;
@@ -90,7 +103,9 @@ void GameTest::LaunchTire(float force, float aimPixels) {
   game->Up();
 }
 
-void GameTest::PlayRun(float force, float aimPixels) {
+void Pilot::PlayRun(float force, float aimPixels) {
   LaunchTire(force, aimPixels);
   WaitUntil([&] { return game->State() == "EndGame"; }, 180);
 }
+
+}  // namespace app
