@@ -58,8 +58,8 @@ void AddCameras(const GameplayScene& scene) {
 
   auto& blends = scene.camera->node->Get<CameraBrain>()->customBlends;
   blends.push_back({.from = aim, .to = flying, .duration = 0.3f});
-  // The tire's last place is far from the workshop, and gone with its level.
-  blends.push_back({.from = end, .duration = 0});
+  // The long way back to the workshop is over before the loading overlay clears.
+  blends.push_back({.from = end, .duration = 0.1f});
 }
 
 /// They shine on night levels only.
@@ -70,14 +70,15 @@ void AddLights(const GameplayScene& scene, Ref<Node> parent) {
   spot->node->LookAt(kHome + Vec3(-0.8f, -1, 0));
   const auto flicker = spot->node->Add<Kelvro::Merge::SpotLigjhtController>();
   flicker->spotLight = spot;
-  flicker->intensityMin = 3;
+  flicker->intensityMin = 1.4f;
+  flicker->intensityMax = 2.8f;
   flicker->randomLoopDuration = {3, 7};
   scene.lights->lobbyLightSpot = flicker;
 
   const auto fill = parent->AddChild("PreviewLight", kHome + Vec3(4, 1.5f, -2))->Add<Light>();
   fill->kind = Light::Kind::Point;
   fill->color = Rgb(0xbcd8ff);
-  fill->intensity = 3;
+  fill->intensity = 1.5f;
   fill->range = 12;
   scene.lights->pointLightPreview = fill->node;
 }
