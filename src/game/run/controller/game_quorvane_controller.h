@@ -27,7 +27,9 @@ class GameQuorvaneController : public engine::Component,
   engine::Ref<::UISelectForce> UISelectForce;
 
   /// The track; null before the first level.
-  engine::Ref<::MapQuorvaneController> MapQuorvaneController() const { return _track; }
+  engine::Ref<::MapQuorvaneController> MapQuorvaneController() const {
+    return _mapQuorvaneController;
+  }
 
   /// Starts a new run on a freshly loaded track.
   void InitGame(engine::Ref<::MapQuorvaneController> track);
@@ -36,5 +38,5 @@ class GameQuorvaneController : public engine::Component,
  private:
   void Awake() override { ReplaceInstance(this); }
 
-  engine::Ref<::MapQuorvaneController> _track;
+  engine::Ref<::MapQuorvaneController> _mapQuorvaneController;
 };
