@@ -83,13 +83,18 @@ std::vector<Color32> ReadPixels(IVec2 size) {
   return pixels;
 }
 
-void GpuStore::Bind(const MeshPtr& mesh) {
+void GpuStore::Bind(const MeshPtr& mesh, const std::vector<Instance>& instances) {
+  Fill(GL_ARRAY_BUFFER, _instances, instances, GL_STREAM_DRAW);
   MeshCopy& copy = _meshes[mesh.get()];
   glBindVertexArray(copy.layout.Name());
   // An expired source means a new copy, or a new mesh at a dead one's address.
   if (!copy.source.expired()) return;
 
   copy.source = mesh;
+  for (GLuint i = 0; i < 4; ++i) {
+    FeedAttribute(attribute::kInstance + i, 4, GL_FLOAT, sizeof(Instance), i * sizeof(Vec4));
+    glVertexAttribDivisor(attribute::kInstance + i, 1);
+  }
   Fill(GL_ARRAY_BUFFER, copy.vertices, mesh->Vertices(), GL_STATIC_DRAW);
   Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh->Indices(), GL_STATIC_DRAW);
   FeedAttribute(attribute::kPosition, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
@@ -97,7 +102,6 @@ void GpuStore::Bind(const MeshPtr& mesh) {
   FeedAttribute(attribute::kColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
   FeedAttribute(attribute::kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
   FeedAttribute(attribute::kGlow, 1, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, glow));
-  for (GLuint i = 0; i < 4; ++i) glVertexAttribDivisor(attribute::kInstance + i, 1);
 }
 
 void GpuStore::Bind(const TexturePtr& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +36,12 @@ std::vector<Color32> ReadPixels(IVec2 size);
 /// The graphics card's copies of meshes and textures, each made when it is first drawn.
 class GpuStore {
  public:
-  void Bind(const MeshPtr& mesh);
+  struct Instance {
+    std::array<Vec4, 3> rows;  ///< Of the placement.
+    Color color;
+  };
+
+  void Bind(const MeshPtr& mesh, const std::vector<Instance>& instances);
   /// Brings the copy up to date and binds it. A deferred texture may draw to paint itself, so a
   /// pass calls this for all its textures before it sets any state.
   void Bind(const TexturePtr& texture);
@@ -59,6 +65,8 @@ class GpuStore {
   static void Create(TextureCopy& copy, Texture& texture);
   static void Send(const Texture& texture, const std::vector<Color32>& pixels, Texture::Rows rows);
 
+  /// Refilled for each draw, so that no mesh's layout ever changes: drivers compile for each one.
+  GlBuffer _instances;
   std::unordered_map<const Mesh*, MeshCopy> _meshes;
   std::unordered_map<const Texture*, TextureCopy> _textures;
 };

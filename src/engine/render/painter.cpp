@@ -12,11 +12,6 @@ constexpr float kSunShare = 0.48f;
 constexpr Color kShadowColor = Rgb(0x101840);
 constexpr float kDarkestShadow = 0.5f;
 
-struct Instance {
-  std::array<Vec4, 3> rows;
-  Color color;
-};
-
 void SetCapability(GLenum capability, bool on) { (on ? glEnable : glDisable)(capability); }
 
 void SetColor(GLint uniform, Color color) { glUniform3f(uniform, color.r, color.g, color.b); }
@@ -144,32 +139,22 @@ Program& Painter::UseMeshShader(const View& view, bool textured) {
 /// Draws each run of like meshes in one call, after `setUp` with the first of them.
 template <class Colorer, class Setup>
 void Painter::DrawInstanced(std::span<const MeshDraw> draws, Colorer colorOf, Setup setUp) {
-  if (draws.empty()) return;
-  std::vector<Instance> instances;
-  instances.reserve(draws.size());
-  for (const MeshDraw& draw : draws) {
-    const Mat4 rows = glm::transpose(draw.placement);
-    instances.push_back({{rows[0], rows[1], rows[2]}, colorOf(draw)});
-  }
-  Fill(GL_ARRAY_BUFFER, _instances, instances, GL_STREAM_DRAW);
+  std::vector<GpuStore::Instance> instances;
+  for (auto next = draws.begin(); next != draws.end();) {
+    const MeshDraw& first = *next;
+    const bool mirrored = IsMirrored(first);
+    instances.clear();
+    do {
+      const Mat4 rows = glm::transpose(next->placement);
+      instances.push_back({{rows[0], rows[1], rows[2]}, colorOf(*next)});
+    } while (++next != draws.end() && KeyOf(*next) == KeyOf(first) &&
+             IsMirrored(*next) == mirrored);
 
-  for (size_t first = 0, end = 1; first < draws.size(); first = end++) {
-    const MeshDraw& draw = draws[first];
-    const bool mirrored = IsMirrored(draw);
-    while (end < draws.size() && KeyOf(draws[end]) == KeyOf(draw) &&
-           IsMirrored(draws[end]) == mirrored) {
-      ++end;
-    }
-    setUp(draw);
+    setUp(first);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    SetCapability(GL_CULL_FACE, !draw.material.doubleSided);
-    store.Bind(draw.mesh);
-    glBindBuffer(GL_ARRAY_BUFFER, _instances.Name());
-    for (GLuint i = 0; i < 4; ++i) {
-      FeedAttribute(attribute::kInstance + i, 4, GL_FLOAT, sizeof(Instance),
-                    first * sizeof(Instance) + i * sizeof(Vec4));
-    }
-    DrawTriangles(0, draw.mesh->Indices().size(), end - first);
+    SetCapability(GL_CULL_FACE, !first.material.doubleSided);
+    store.Bind(first.mesh, instances);
+    DrawTriangles(0, first.mesh->Indices().size(), instances.size());
   }
 }
 

@@ -40,7 +40,6 @@ class Painter {
   void DrawTriangles(uint32_t firstIndex, size_t indexCount, size_t instances = 1);
 
   std::map<Shader, Program> _programs;
-  GlBuffer _instances;
   GlVertexArray _streamLayout;
   GlBuffer _streamVertices;
   GlBuffer _streamIndices;
