@@ -64,7 +64,7 @@ Ref<CameraController> BuildCameraRig(Ref<Node> node) {
 
 Ref<LightMapController> BuildLights(Ref<Node> node) {
   const auto sun = node->AddChild("Sun");
-  sun->SetLocalRotation(Euler(52, -32, 0));
+  sun->SetLocalRotation(Euler(50, -48, 0));
   const auto lights = node->Add<LightMapController>();
   lights->directionalLight = sun->Add<Light>();
   lights->directionalLight->layers = kWorldLayers;

@@ -45,8 +45,8 @@ void PaintStars(Panorama& sky) {
   for (int i = 0; i < sky.look.stars; ++i) {
     const Vec2 at(sky.Range(-180, 180), sky.Range(5, 34));
     const float size = sky.random.Chance(0.1f) ? 0.26f : sky.Range(0.11f, 0.17f);
-    sky.Polygon({at + Vec2(0, size), at + OnCircle(-30) * size, at + OnCircle(210) * size},
-                Rgb(0xfff8e8, InverseLerp(3, 12, at.y) * sky.Range(0.6f, 1)));
+    sky.Ellipse(at, Vec2(size * 0.85f),
+                Rgb(0xfff8e8, InverseLerp(3, 12, at.y) * sky.Range(0.6f, 1)), 4);
   }
 }
 
@@ -157,29 +157,35 @@ void Panorama::Ellipse(Vec2 center, Vec2 radii, Color color, int sides) {
   Polygon(outline, color);
 }
 
-void Panorama::Land(const std::vector<Vec2>& outline, Color color) {
-  constexpr float kClearOfFog = 5;
-  std::vector<Corner> corners;
-  corners.reserve(outline.size());
-  for (const Vec2& point : outline) {
-    corners.push_back({point, Lerp(look.fog, color, InverseLerp(kFoot, kClearOfFog, point.y))});
+void Panorama::Haze() {
+  constexpr int kSegments = 36;
+  constexpr float kWidth = 360.0f / kSegments;
+  constexpr float kTop = 6;
+  const Color thin = look.fog.WithAlpha(0);
+  for (int i = 0; i < kSegments; ++i) {
+    const float left = kWidth * float(i);
+    const float right = left + kWidth;
+    // It starts below the land, whose straight edges sag against its own.
+    Fan({{{left, kFoot - 0.3f}, look.fog},
+         {{left, kTop}, thin},
+         {{right, kTop}, thin},
+         {{right, kFoot - 0.3f}, look.fog}});
   }
-  Fan(corners);
 }
 
 void Panorama::Tower(float x, float width, float topWidth, float height, Color color) {
-  Land({{x - width / 2, kFoot},
-        {x - topWidth / 2, height},
-        {x + topWidth / 2, height},
-        {x + width / 2, kFoot}},
-       color);
+  Polygon({{x - width / 2, kFoot},
+           {x - topWidth / 2, height},
+           {x + topWidth / 2, height},
+           {x + width / 2, kFoot}},
+          color);
 }
 
 Vec2 Panorama::Peak(float x, float width, float height, Color color) {
   const Vec2 summit(x, height);
   const Vec2 spur(x + width * 0.1f, kFoot);
-  Land({summit, {x - width / 2, kFoot}, spur}, Lerp(color, kWhite, 0.14f));
-  Land({summit, spur, {x + width / 2, kFoot}}, color.Shaded(0.92f));
+  Polygon({summit, {x - width / 2, kFoot}, spur}, Lerp(color, kWhite, 0.14f));
+  Polygon({summit, spur, {x + width / 2, kFoot}}, color.Shaded(0.92f));
   return summit;
 }
 

@@ -35,12 +35,12 @@ class Panorama {
   void Fan(const std::vector<Corner>& corners);
   void Polygon(const std::vector<Vec2>& outline, Color color);
   void Ellipse(Vec2 center, Vec2 radii, Color color, int sides = 20);
-  /// A convex piece of distant land, which fades into the fog toward its foot.
-  void Land(const std::vector<Vec2>& outline, Color color);
   /// Land that rises from `width` at its foot to `topWidth`.
   void Tower(float x, float width, float topWidth, float height, Color color);
   /// A peak with a lit and a shaded flank; gives the summit.
   Vec2 Peak(float x, float width, float height, Color color);
+  /// Fades all so far into the fog toward the horizon.
+  void Haze();
 
   engine::MeshPtr Build() const;
 

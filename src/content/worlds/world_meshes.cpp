@@ -22,8 +22,8 @@ Recipe RecipeOf(World world) {
   return kRecipes.at(size_t(world))();
 }
 
-void AddFlat(kit::Model& model, Rect area, float y, Color color, float glow = 0) {
-  const auto [min, max] = area;
+void AddFlat(kit::Model& model, const Rect& area, float y, Color color, float glow = 0) {
+  const auto& [min, max] = area;
   model.Face({{min.x, y, min.y}, {min.x, y, max.y}, {max.x, y, max.y}, {max.x, y, min.y}}, color,
              {.glow = glow});
 }
@@ -97,6 +97,7 @@ WorldMeshes Make(int level) {
   Panorama panorama(look, seeds.Next());
   PaintHeavens(panorama);
   recipe.skyline(panorama);
+  panorama.Haze();
 
   const auto start = [&](Site& site, int) { ModelStart(site, recipe.road.surface); };
   const auto marks = [&](Site& site, int variant) {

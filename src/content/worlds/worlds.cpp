@@ -50,7 +50,8 @@ void ApplyAir(int level) {
 /// Goes through all variants in a scrambled order, so that no two neighbours are alike, and starts
 /// elsewhere on each side and in each round.
 size_t VariantAt(int strip, float side, int level, size_t count) {
-  const auto step = size_t(strip + 2 * kTilesBefore);
+  const int fromFirst = strip + 2 * kTilesBefore;
+  const auto step = size_t(fromFirst);
   const size_t round = step / count;
   return (step * 5 + (side < 0 ? 3 + round * 2 : round) + size_t(level) * 3) % count;
 }

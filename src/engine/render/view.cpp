@@ -43,7 +43,7 @@ float SightOf(const View& view) { return std::min(view.farPlane, view.atmosphere
 
 Rect FootprintOf(const Lamp& lamp, float halfAngle) {
   const Vec2 foot(lamp.position.x, lamp.position.z);
-  const Rect circle{foot - lamp.range, foot + lamp.range};
+  Rect circle{foot - lamp.range, foot + lamp.range};
   if (lamp.cosEdge < 0.3f) return circle;
 
   // The shadow of a pyramid around the cone, whose edges end at the ground or the range.
