@@ -10,9 +10,9 @@ void SetUpLayerContacts() {
   using namespace layer;
   constexpr int kLayerCount = 32;
   constexpr std::pair<int, int> kMeetings[] = {
-      {kDefault, kDefault}, {kDefault, kGround},  {kDefault, kTire},  {kTire, kGround},
-      {kTire, kObstacle},   {kTire, kCharacter},  {kDebris, kGround}, {kCharacter, kGround},
-      {kDebris, kDebris},   {kSplinter, kGround},
+      {kDefault, kDefault}, {kDefault, kGround}, {kDefault, kTire},
+      {kTire, kGround},     {kTire, kObstacle},  {kTire, kCharacter},
+      {kDebris, kGround},   {kDebris, kDebris},  {kSplinter, kGround},
   };
   for (int first = 0; first < kLayerCount; ++first) {
     for (int second = first; second < kLayerCount; ++second) {

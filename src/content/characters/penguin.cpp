@@ -72,11 +72,13 @@ void BuildPenguin(Ref<Node> node) {
 
 }  // namespace
 
-void PlacePenguin(Ref<Node> place) {
+Ref<Node> AddPenguin(Ref<Node> parent) {
+  const Ref<Node> place = parent->AddChild("Penguin");
   Crowd::Enlist(place, [](Ref<Node> node, World world) {
     if (world == World::Snow) BuildPenguin(node);
     return node;
   });
+  return place;
 }
 
 }  // namespace content

@@ -122,7 +122,8 @@ Ref<StickmanController> BuildStickman(Ref<Node> node, World world, Color color) 
 
 }  // namespace
 
-void PlaceStickman(Ref<Node> place, const StickmanOptions& options) {
+Ref<Node> AddStickman(Ref<Node> parent, const StickmanOptions& options) {
+  const Ref<Node> place = parent->AddChild("Stickman");
   Crowd::Enlist(place, [options](Ref<Node> node, World world) {
     const auto man = BuildStickman(node, world, options.color);
     node->Add<Cobblemarsh::EnterTriggerEvent>()->enterTriggerEvent.Add(
@@ -137,9 +138,10 @@ void PlaceStickman(Ref<Node> place, const StickmanOptions& options) {
     }
     return man->basicRagdoll->hip;
   });
+  return place;
 }
 
-void PlaceDriver(Ref<CarObstacle> car, Color color) {
+void AddDriver(Ref<CarObstacle> car, Color color) {
   Crowd::Enlist(DriverSeat(car), [car, color](Ref<Node> node, World world) -> Ref<Node> {
     if (car->thisCollision) return node;
     node->SetLocalPosition(-kUp * kHipHeight);

@@ -12,12 +12,18 @@ using namespace engine;
 namespace {
 
 constexpr float kRoadHalfWidth = 6;
+constexpr float kVergeHalfWidth = 9;
 constexpr int kLoopBlockMeters = 200;
 
-constexpr CarShape kTrafficShapes[] = {CarShape::Sedan, CarShape::Sedan, CarShape::Van,
+constexpr CarShape kTrafficShapes[] = {CarShape::Sedan, CarShape::Convertible, CarShape::Van,
                                        CarShape::Pickup, CarShape::Taxi};
 constexpr Color kTrafficColors[] = {Rgb(0xe8453c), Rgb(0x2f8cf0), Rgb(0x4cc24a), Rgb(0xff9224),
                                     Rgb(0xa05cf7), Rgb(0xf4f1ea), Rgb(0x22cfc3), Rgb(0xff6fae)};
+
+constexpr Color kStickmanColors[] = {Rgb(0xff4a4a), Rgb(0x2f9bff), Rgb(0xffc61f), Rgb(0xff8a24),
+                                     Rgb(0xb06bff), Rgb(0x22d8c8), Rgb(0xff6fbe)};
+
+bool IsCharacter(PropKind kind) { return kind == PropKind::Stickman || kind == PropKind::Penguin; }
 
 /// From one prop to the next across the road.
 float WidthOf(PropKind kind) {
@@ -26,6 +32,9 @@ float WidthOf(PropKind kind) {
       return kBarrierWidth;
     case PropKind::Block:
       return kBlockSize.x;
+    case PropKind::Stickman:
+    case PropKind::Penguin:
+      return 1.5f;
     case PropKind::Car:
       break;
   }
@@ -43,12 +52,17 @@ CarOptions ReadCar(const DataValue& group, RandomStream& traffic) {
   };
 }
 
+StickmanOptions ReadStickman(const DataValue& group, Color usual) {
+  return {.color = group.Has("color") ? group["color"].AsColor() : usual,
+          .patrol = group["patrol"].FloatOr(0)};
+}
+
 /// The places of one row of a group, around its middle. Each layer is one narrower than the one
 /// below.
 std::vector<Vec3> ReadRow(const DataValue& group, PropKind kind) {
   const int across = group["across"].IntOr(1, 1, 7);
   const int high = group["high"].IntOr(1, 1, kind == PropKind::Block ? across : 1);
-  const float spacing = group["spacing"].FloatOr(WidthOf(kind), 0.5f, 2 * kRoadHalfWidth);
+  const float spacing = group["spacing"].FloatOr(WidthOf(kind), 0.5f, 2 * kVergeHalfWidth);
 
   std::vector<Vec3> places;
   for (int layer = 0; layer < high; ++layer) {
@@ -64,6 +78,7 @@ std::vector<Vec3> ReadRow(const DataValue& group, PropKind kind) {
 std::vector<Prop> ReadProps(const DataValue& groups, int meters) {
   // Traffic that the file leaves open looks the same at every launch.
   RandomStream traffic(meters + groups.Items().size());
+  RandomStream people = traffic;
   const float length = static_cast<float>(meters) / kMetersPerUnit;
 
   std::vector<Prop> props;
@@ -73,15 +88,21 @@ std::vector<Prop> ReadProps(const DataValue& groups, int meters) {
     const Vec3 step{group["shift"].FloatOr(0), 0, group["gap"].FloatOr(20, 1) / kMetersPerUnit};
     const int rows = group["rows"].IntOr(1, 1, 100);
     const std::vector<Vec3> places = ReadRow(group, kind);
+    const float heading = group["heading"].FloatOr(IsCharacter(kind) ? 180 : 0, -360, 360);
+    const float halfWidth = IsCharacter(kind) ? kVergeHalfWidth : kRoadHalfWidth;
 
     for (int row = 0; row < rows; ++row) {
       for (const Vec3& place : places) {
         Prop prop{.kind = kind,
                   .position = first + step * static_cast<float>(row) + place,
-                  .heading = group["heading"].FloatOr(0, -360, 360)};
-        if (std::abs(prop.position.x) > kRoadHalfWidth || prop.position.z > length) {
-          group.Fail(fmt::format("a group within x = -{0} to {0} and the first {1} m",
-                                 kRoadHalfWidth, meters));
+                  .heading = heading,
+                  .stickman = {.color = people.Pick(kStickmanColors)}};
+        if (kind == PropKind::Stickman) prop.stickman = ReadStickman(group, prop.stickman.color);
+        const float x = prop.position.x;
+        if (std::max(std::abs(x), std::abs(x + prop.stickman.patrol)) > halfWidth ||
+            prop.position.z > length) {
+          group.Fail(
+              fmt::format("a group within x = -{0} to {0} and the first {1} m", halfWidth, meters));
         }
         if (kind == PropKind::Car) prop.car = ReadCar(group, traffic);
         props.push_back(prop);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/characters/characters.h"
 #include "content/obstacles/obstacles.h"
 #include "engine/storage/data_value.h"
 
@@ -10,14 +11,15 @@ namespace content {
 /// The files give distances along the road in meters, as the boards show them.
 inline constexpr float kMetersPerUnit = 2;
 
-enum class PropKind { Car, Barrier, Block };
+enum class PropKind { Car, Barrier, Block, Stickman, Penguin };
 
-/// One thing on the road.
+/// One thing on the road or beside it.
 struct Prop {
   PropKind kind = PropKind::Barrier;
   engine::Vec3 position;
   float heading = 0;  ///< Degrees clockwise from the tire's way.
   CarOptions car = {};
+  StickmanOptions stickman = {};  ///< Also of a car's driver.
 };
 
 struct LevelLayout {

@@ -1,5 +1,6 @@
 #include "content/levels/levels.h"
 
+#include "content/characters/crowd.h"
 #include "content/kit/palette.h"
 #include "content/kit/shapes.h"
 #include "content/layers.h"
@@ -40,21 +41,27 @@ void BuildBoard(Ref<Node> node) {
           ->Add<WorldLabel>(WorldLabel::Style{.height = 0.9f, .outlineColor = palette::kInk});
 }
 
-Template TemplateFor(const Prop& prop) {
+Ref<Node> AddProp(Ref<Node> parent, const Prop& prop) {
   switch (prop.kind) {
     case PropKind::Barrier:
-      return BarrierTemplate();
+      return BarrierTemplate().Instantiate(parent)->node;
     case PropKind::Block:
-      return ConcreteBlockTemplate();
+      return ConcreteBlockTemplate().Instantiate(parent)->node;
+    case PropKind::Stickman:
+      return AddStickman(parent, prop.stickman);
+    case PropKind::Penguin:
+      return AddPenguin(parent);
     case PropKind::Car:
       break;
   }
-  return CarTemplate(prop.car);
+  const Ref<CarObstacle> car = CarTemplate(prop.car).Instantiate(parent);
+  if (prop.car.shape == CarShape::Convertible) AddDriver(car, prop.stickman.color);
+  return car->node;
 }
 
 void PlaceProps(Ref<Node> parent, const std::vector<Prop>& props) {
   for (const Prop& prop : props) {
-    TemplateFor(prop).Instantiate(parent)->SetLocalPose(prop.position, Euler(0, prop.heading, 0));
+    AddProp(parent, prop)->SetLocalPose(prop.position, Euler(0, prop.heading, 0));
   }
 }
 
@@ -76,6 +83,7 @@ void BuildLevel(Ref<Node> root, int level) {
   const LevelLayout& layout = CampaignLayouts().at(level);
   const auto track = root->Add<MapQuorvaneController>();
   PrepareTrack(*track);
+  root->Add<Crowd>()->world = LookOfLevel(level).world;
   AddWorld(root, level, static_cast<float>(layout.meters) / kMetersPerUnit);
 
   const auto boards = root->AddChild("Boards");
@@ -98,6 +106,7 @@ void BuildLevel(Ref<Node> root, int level) {
 void BuildLoopMap(Ref<Node> root) {
   const auto track = root->Add<MapLoopController>();
   PrepareTrack(*track);
+  root->Add<Crowd>();
   track->TranTileMap = root->AddChild("Tiles");
   track->TranObs = root->AddChild("Blocks");
   track->TransDis = root->AddChild("Boards");

@@ -6,6 +6,7 @@
 #include "content/run/flight_tuning.h"
 #include "content/run/run_screens.h"
 #include "content/scenes/gameplay_scene.h"
+#include "content/tires/tire_trails.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/particle_system.h"
@@ -128,6 +129,7 @@ RunParts BuildRun(const GameplayScene& scene) {
           .fxExploseGas = GasBurstTemplate(), .fxSmoke = GroundSmokeTemplate()});
 
   const Tire tire = BuildTire(run);
+  AddTireTrail(run, tire);
   const Launcher launcher = BuildLauncher(node, tire.controller->node);
   run->wheelController = tire.controller;
   run->MachineWheel = launcher.machine;

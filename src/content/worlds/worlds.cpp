@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/characters/crowd.h"
 #include "content/worlds/panorama.h"
 #include "content/worlds/site.h"
 #include "content/worlds/world_meshes.h"
@@ -101,7 +102,10 @@ class LoopTileScenery : public Component {
   void Start() override {
     const int index = RoundToInt(node->LocalPosition().z / kTileLength);
     const bool isLast = node->Parent()->ChildList().back().get() == node.Get();
-    if (index == 0) ApplyAir(_level);
+    if (index == 0) {
+      ApplyAir(_level);
+      if (const auto crowd = node->GetInParents<Crowd>()) crowd->world = LookOfLevel(_level).world;
+    }
     for (int i = index == 0 ? -kTilesBefore : 0; i <= (isLast ? kTilesAfter : 0); ++i) {
       AddTile(node, _level, index + i, kTileLength * float(i));
     }

@@ -7,7 +7,13 @@ namespace engine {
 
 std::vector<Trail::Point> Trail::Points() const {
   std::vector<Point> points{{node->Position(), 0}};
-  for (auto mark = _marks.rbegin(); mark != _marks.rend() && lifetime > 0; ++mark) {
+  // A body is drawn up to a step behind the place where it was last marked.
+  auto mark = _marks.rbegin();
+  while (_marks.rend() - mark > 1 &&
+         glm::dot(mark->position - points[0].position, mark->position - mark[1].position) > 0) {
+    ++mark;
+  }
+  for (; mark != _marks.rend() && lifetime > 0; ++mark) {
     const Point last = points.back();
     const float age = float(Time::Now() - mark->time) / lifetime;
     const float gap = glm::distance(last.position, mark->position);

@@ -23,6 +23,7 @@ void ObstacleBase::OnBraeak(Ref<WheelMoverController> tire) {
   if (colliderBase) colliderBase->SetEnabled(false);
   engine::CallIfSet(buildFragments);
   ApplyToFragments();
+  onBroken.Raise();
 }
 
 void ObstacleBase::ApplyToFragments() {

@@ -32,6 +32,7 @@ class ObstacleBase : public engine::Component {
   /// Optional: makes the fragments just before the break, since most of a level's thousands of
   /// obstacles are never hit.
   engine::Action buildFragments;
+  engine::Event<> onBroken;
 
   engine::Ref<WheelMoverController> wheelMoverController;  ///< The tire that broke it.
   bool thisCollision = false;                              ///< It is broken.
