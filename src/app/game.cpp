@@ -7,6 +7,7 @@
 #include "content/run/run.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/gameplay_scene.h"
+#include "content/skins/skin_catalogue.h"
 #include "content/sounds/sound_library.h"
 #include "content/store/store_data.h"
 #include "content/workshop/workshop_tables.h"
@@ -30,6 +31,7 @@ void StartGame() {
   content::LoadRunData();
   content::ProgressionTables::Get();
   content::MapList();
+  content::SkinCatalogue::Get();
   content::LoadWorkshopTables();
   engine::Audio::SetLibrary(content::SoundLibrary());
   engine::Templates::Register(GameService::kSingleton.Name, content::GameServiceTemplate());

@@ -26,8 +26,12 @@ class PlayWhileShown : public Component {
 
 }  // namespace
 
+void Animate(Ref<Node> node, std::function<Tween()> start) {
+  node->Add<PlayWhileShown>(std::move(start));
+}
+
 void Pulse(Ref<Node> node, float amount, float period) {
-  node->Add<PlayWhileShown>([=] {
+  Animate(node, [=] {
     node->SetLocalScale(1);
     return tween::Scale(node, 1 + amount, period / 2)
         .SetEase(Ease::InOutSine)
@@ -36,7 +40,7 @@ void Pulse(Ref<Node> node, float amount, float period) {
 }
 
 void PopIn(Ref<Node> node, float delay) {
-  node->Add<PlayWhileShown>([=] {
+  Animate(node, [=] {
     node->SetLocalScale(0.01f);
     return tween::Scale(node, 1, 0.3f).SetEase(Ease::OutBack).SetDelay(delay);
   });

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 
 /// Motion for screens. All of it runs in real time and is for nodes whose scale at rest is 1.
 namespace content::kit {
+
+/// Plays the tween that `start` makes each time the node is shown, until it is hidden.
+void Animate(engine::Ref<engine::Node> node, std::function<engine::Tween()> start);
 
 /// Makes the node swell by `amount` and shrink again for as long as it shows.
 void Pulse(engine::Ref<engine::Node> node, float amount = 0.06f, float period = 1.2f);

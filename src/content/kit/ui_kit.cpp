@@ -111,11 +111,17 @@ PillParts Pill(Ref<Node> parent, const PillOptions& options) {
 }
 
 ButtonParts TapArea(Ref<Node> parent, std::string name, const Placement& place, bool clickSound) {
+  return MakeTapArea(parent->AddChild(std::move(name)), place, clickSound);
+}
+
+ButtonParts MakeTapArea(Ref<Node> node, const Placement& place, bool clickSound) {
+  ButtonParts parts{.node = node, .rect = node->Add<RectTransform>()};
+  parts.rect->Place(place);
   // The outer node takes the pointer, so the target keeps its size while the body shrinks.
-  const Ref<Image> area = AddImage(parent, std::move(name), place, {}, kClear);
+  const Ref<Image> area = node->Add<Image>();
+  area->color = kClear;
   area->raycastTarget = true;
 
-  ButtonParts parts{.node = area->node, .rect = area->Rect()};
   parts.body = AddRect(parts.node, "Body")->node;
   parts.button = parts.node->Add<Button>();
   parts.button->pressVisual = parts.body;

@@ -110,6 +110,9 @@ ButtonParts TextButton(engine::Ref<engine::Node> parent, std::string name,
 ButtonParts TapArea(engine::Ref<engine::Node> parent, std::string name,
                     const engine::Placement& place = engine::Placement::Fill(),
                     bool clickSound = true);
+/// The same out of `node` itself, for the root of a template.
+ButtonParts MakeTapArea(engine::Ref<engine::Node> node, const engine::Placement& place,
+                        bool clickSound = true);
 
 /// Fills the parent with one colour and stops the pointer.
 engine::Ref<engine::Image> Backdrop(engine::Ref<engine::Node> parent,

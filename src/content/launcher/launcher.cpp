@@ -91,11 +91,9 @@ Launcher BuildLauncher(Ref<Node> parent, Ref<Node> tire) {
   tire->SetParent(machine->transformRotate, false);
 
   const auto engineMount = node->AddChild("EngineMount", {-2.1f, 0, 0});
-  kit::AddMesh(engineMount, "Engine", DefaultEngineMesh());
   const auto clubMount = node->AddChild("ClubMount");
   clubMount->SetPose(machine->transformClubInit->Position(),
                      machine->transformClubInit->Rotation());
-  kit::AddMesh(clubMount, "Club", DefaultClubMesh());
   machine->transformClub = clubMount;
 
   machine->transforCamFlow = node->AddChild("CameraAnchor");

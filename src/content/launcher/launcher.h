@@ -8,7 +8,7 @@ namespace content {
 
 struct Launcher {
   engine::Ref<EnginessWheel> machine;
-  // Each has one child, the default model; launcher_models.h tells how a model sits on its mount.
+  // Empty, for the skins; skin_models.h tells how a model sits on its mount.
   engine::Ref<engine::Node> engineMount;
   engine::Ref<engine::Node> clubMount;
 };

@@ -123,46 +123,6 @@ MeshPtr RotorMesh() {
   });
 }
 
-MeshPtr DefaultEngineMesh() {
-  return kit::CachedMesh("Launcher.Engine", [] {
-    Model bank;
-    bank.Box({1.3f, 0.6f, 0.55f}, kSteel, {.at = {0, 0.6f, 0}})
-        .BevelledBox({1.4f, 0.26f, 0.62f}, 0.08f, kRed, {.at = {0, 1, 0}});
-    for (const float x : {-0.42f, 0.0f, 0.42f}) {
-      bank.Beam({x, 0.65f, -0.2f}, {x, 0.72f, -0.55f}, 0.19f, kChrome, 6)
-          .Beam({x, 0.68f, -0.52f}, {x, 1.15f, -0.62f}, 0.21f, kChrome, 6);
-    }
-    Model engine;
-    engine.BevelledBox({1.55f, 1.25f, 1.15f}, 0.16f, kRed, {.at = {0, -0.12f, 0}})
-        .Add(bank, {.turn = {-32, 0, 0}})
-        .Add(bank, {.turn = {-32, 180, 0}})
-        .Box({0.6f, 0.6f, 0.4f}, kDark, {.at = {0, 0.8f, 0}})
-        .Cylinder(0.42f, 0.2f, kChrome, {.at = {0, 1.2f, 0}, .sides = 10, .top = kHazard})
-        .TaperedCylinder(0.5f, 0.3f, 0.25f, kDark, {.at = {0.88f, 0, 0}, .axis = Axis::X});
-    return engine;
-  });
-}
-
-MeshPtr DefaultClubMesh() {
-  return kit::CachedMesh("Launcher.Club", [] {
-    constexpr Color kWood = Rgb(0xe9ad62);
-    Model bat;
-    bat.Lathe({{0, 0.2f, kDark},
-               {0.13f, 0.2f},
-               {0.13f, 0.95f, kWood},
-               {0.18f, 1.35f},
-               {0.31f, 1.95f, kRed},
-               {0.33f, 2.15f, kWhite},
-               {0.34f, 2.3f, kRed},
-               {0.35f, 2.5f, kWood},
-               {0.35f, 2.9f},
-               {0.24f, 3.07f},
-               {0, 3.1f}},
-              kWood, {.sides = 10});
-    return bat;
-  });
-}
-
 MeshPtr ChevronMesh() {
   return kit::CachedMesh("Launcher.Chevron", [] {
     return Model().Add(Chevron(kHazard, 1), {.scale = {1.15f, 1, 2.4f}});

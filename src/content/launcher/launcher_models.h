@@ -14,11 +14,6 @@ engine::MeshPtr CarriageMesh();
 /// The chuck and shaft that reach from the engine, at -x, into the tire.
 engine::MeshPtr RotorMesh();
 
-/// Centred on its crankshaft, which points along +x; about 1.8 in each direction.
-engine::MeshPtr DefaultEngineMesh();
-/// Held at the origin and reaching 3.1 up; it strikes with its +z side, 2.3 from the grip.
-engine::MeshPtr DefaultClubMesh();
-
 /// Lies flat and points along +z.
 engine::MeshPtr ChevronMesh();
 /// A lane of light on the road that fades with the distance.

@@ -1,3 +1,4 @@
+#include "content/kit/puffs.h"
 #include "content/kit/shapes.h"
 #include "content/obstacles/obstacles.h"
 #include "engine/core/app_local.h"
@@ -9,16 +10,6 @@ namespace content {
 namespace {
 
 using Look = ParticleSettings::Look;
-
-MeshPtr PuffMesh(const std::string& key, float glow) {
-  return kit::CachedMesh(
-      key, [glow] { return kit::Model().Sphere(0.5f, kWhite, {.sides = 6, .glow = glow}); });
-}
-
-MeshPtr SmokeMesh() { return PuffMesh("Smoke", 0.45f); }
-
-/// Swells at once and shrinks away, so that it needs no blending.
-Curve PuffSize() { return {{0, 0.35f, 5, 5}, {0.25f, 1}, {1, 0, -2, -2}}; }
 
 void AddEffect(Ref<Node> node, std::initializer_list<ParticleSettings> layers) {
   for (ParticleSettings settings : layers) {
@@ -44,9 +35,9 @@ void BuildGasBurst(Ref<Node> node) {
       .drag = 4,
       .colors = {Rgb(0xfff7b8), Rgb(0xffe14d), Rgb(0xffb020), Rgb(0xff7a1f)},
       .endTint = Rgb(0xff8a66),
-      .sizeOverLife = PuffSize(),
+      .sizeOverLife = kit::PuffSize(),
       .look = Look::Solid,
-      .mesh = PuffMesh("Fire", 0.9f)};
+      .mesh = kit::FireMesh()};
   const ParticleSettings sparks{.duration = 0,
                                 .burst = 10,
                                 .spread = 120,
@@ -67,9 +58,9 @@ void BuildGasBurst(Ref<Node> node) {
                                .size = {0.8f, 1.4f},
                                .spin = {30, 90},
                                .colors = {Rgb(0xe6e2de), Rgb(0xa9a7b0)},
-                               .sizeOverLife = PuffSize(),
+                               .sizeOverLife = kit::PuffSize(),
                                .look = Look::Solid,
-                               .mesh = SmokeMesh()};
+                               .mesh = kit::SmokeMesh()};
   AddEffect(node, {fire, sparks, smoke});
 }
 
@@ -85,9 +76,9 @@ void BuildGroundSmoke(Ref<Node> node) {
                     .spin = {40, 160},
                     .drag = 5,
                     .colors = {kWhite, Rgb(0xe9e4da)},
-                    .sizeOverLife = PuffSize(),
+                    .sizeOverLife = kit::PuffSize(),
                     .look = Look::Solid,
-                    .mesh = SmokeMesh()}});
+                    .mesh = kit::SmokeMesh()}});
 }
 
 /// One of each, because the object pool tells templates apart by identity.

@@ -7,6 +7,7 @@
 #include "content/progression/progression.h"
 #include "content/run/run.h"
 #include "content/screens/common_screens.h"
+#include "content/skins/skins.h"
 #include "content/store/store.h"
 #include "content/workshop/workshop.h"
 #include "engine/core/enum_names.h"
@@ -118,7 +119,7 @@ void BuildGameplayScene(Ref<Node> root) {
   SetUpLayerContacts();
   const GameplayScene scene = BuildHub(root);
   BuildProgression(scene);
-  BuildRun(scene);
+  BuildSkins(scene, BuildRun(scene));
   BuildStore(scene);
   BuildWorkshop(scene);
   BuildLobby(scene);

@@ -11,6 +11,7 @@
 #include "game/progression/currency/currencies_controller.h"
 #include "game/progression/end_game/ui_end_game.h"
 #include "game/progression/lobby/ui_lobby.h"
+#include "game/progression/skins/shop_skin_ui.h"
 #include "game/run/hud/text_coin_obs_static.h"
 
 namespace Quorvane {
@@ -48,6 +49,7 @@ void UIManager::InitializeUI() {
     settingPopup->Initialize();
     settingPopup->SetVisible(false);
   }
+  if (shopSkinUI) shopSkinUI->SetVisible(false);
   if (uiEndGame) uiEndGame->SetVisible(false);
   if (uiRewardGranter) uiRewardGranter->SetVisible(false);
 }
@@ -60,7 +62,9 @@ void UIManager::SetSettingPopupVisible(bool visible) {
   if (IsPresent(settingPopup, "SettingPopup", visible)) settingPopup->SetVisible(visible);
 }
 
-void UIManager::SetShopSkinUIVisible(bool visible) { IsPresent(shopSkinUI, "ShopSkinUI", visible); }
+void UIManager::SetShopSkinUIVisible(bool visible) {
+  if (IsPresent(shopSkinUI, "ShopSkinUI", visible)) shopSkinUI->SetVisible(visible);
+}
 
 void UIManager::SetMapSelectionVisible(bool visible, bool /*instantWhenHiding*/) {
   IsPresent(uiMapSelection, "UIMapSelection", visible);

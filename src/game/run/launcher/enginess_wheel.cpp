@@ -47,6 +47,7 @@ void EnginessWheel::OnInit() {
 
 void EnginessWheel::OnStartGame() {
   _thisStartGame = true;
+  onSpinStarted.Raise();
   engine::SetActiveIfSet(transShoot, true);
   if (pathFollowerController) {
     pathFollowerController->RebuildPresetFollowers();

@@ -22,6 +22,7 @@ class EnginessWheel : public engine::Component {
   engine::Vec3 rotateAxis = engine::kForward;  ///< In the rotor's own space.
   engine::Ref<Quorvane::PathFollowerController> pathFollowerController;  ///< Optional.
   float pathFollowerPrewarmSeconds = 0.8f;
+  engine::Event<> onSpinStarted;
 
   // The poses of the strike.
   engine::Ref<engine::Node> transformClubInit;
