@@ -12,10 +12,13 @@ int main(int argc, char** argv) try {
   const auto options = app::CommandLine::Parse(app::CommandLine::Program::Game, argc, argv);
   if (options.exitStatus) return *options.exitStatus;
 
-  engine::Display display({.title = "Quorvane", .size = options.size});
   engine::Environment environment =
       app::BaseEnvironment(options.dataFolder.value_or(Desktop::DataFolder(app::kName)));
   environment.seed = std::random_device()();
+  engine::Display display({.title = "Quorvane",
+                           .windowClass = app::kName,
+                           .icon = environment.assetFolder / "quorvane.svg",
+                           .size = options.size});
   display.Describe(environment);
   Desktop::Connect(environment);
 

@@ -55,8 +55,7 @@ class Pilot {
  protected:
   /// Before the first frame of each launch.
   virtual void OnLaunched() {}
-
- private:
+  /// Closes an ad or a popup, unless `wanted` can be reached; false when nothing was closed.
   bool DismissOne(std::string_view wanted);
 };
 

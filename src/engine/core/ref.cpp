@@ -1,6 +1,7 @@
 #include "engine/core/ref.h"
 
 #include "engine/core/app_local.h"
+#include "engine/core/census.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ void ReleaseAppLocals() {
 }
 
 }  // namespace detail
+
+size_t LiveObjectCount() { return detail::generations.size() - 1 - freeSlots.size(); }
 
 Object::Object() {
   if (freeSlots.empty()) {

@@ -41,6 +41,10 @@ TimeSpan LocalOffset(DateTime utc) {
 
 }  // namespace
 
+std::filesystem::path Desktop::ProgramFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
 std::filesystem::path Desktop::DataFolder(const std::string& name) {
   const std::filesystem::path configured = Variable("XDG_DATA_HOME");
   if (configured.is_absolute()) return configured / name;
@@ -48,7 +52,7 @@ std::filesystem::path Desktop::DataFolder(const std::string& name) {
 }
 
 std::filesystem::path Desktop::AssetFolder(const std::string& name) {
-  const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const auto programFolder = ProgramFolder();
   const auto beside = programFolder / "data";
   return is_directory(beside) ? canonical(beside) : programFolder.parent_path() / "share" / name;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/core/environment.h"
 
@@ -13,6 +14,10 @@ class Runtime;
 /// The machine that the program runs on.
 class Desktop {
  public:
+  /// Logged once by `Run`, for those who wait for the game to be up.
+  static constexpr std::string_view kFirstFrameLine = "[Host] The first frame is shown.";
+
+  static std::filesystem::path ProgramFolder();
   /// `$XDG_DATA_HOME/<name>`, or `~/.local/share/<name>`.
   static std::filesystem::path DataFolder(const std::string& name);
   /// `data` beside the program, or `../share/<name>` once it is installed.

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <stdexcept>
 
@@ -27,6 +28,17 @@ std::string GlText(GLenum name) {
   return text ? text : "";
 }
 
+/// A window without its icon still plays, so a failure is let pass.
+void SetIcon(SDL_Window* window, const std::filesystem::path& svg) {
+  constexpr int kPixels = 128;
+  SDL_RWops* file = SDL_RWFromFile(svg.c_str(), "rb");
+  if (!file) return;
+  SDL_Surface* icon = IMG_LoadSizedSVG_RW(file, kPixels, kPixels);
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+  SDL_RWclose(file);
+}
+
 }  // namespace
 
 Display::Display(const Options& options) : _kind(options.kind) {
@@ -34,6 +46,9 @@ Display::Display(const Options& options) : _kind(options.kind) {
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+    if (!options.windowClass.empty()) SDL_setenv(variable, options.windowClass.c_str(), 0);
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -61,6 +76,7 @@ Display::Display(const Options& options) : _kind(options.kind) {
   if (_window) _context = SDL_GL_CreateContext(_window);
   if (!_context) Fail("no OpenGL ES 3");
   if (offscreen) return;
+  SetIcon(_window, options.icon);
   SDL_SetWindowMinimumSize(_window, 180, 320);
   SDL_GL_SetSwapInterval(1);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ class Display {
   struct Options {
     Kind kind = Kind::Window;
     std::string title = {};
+    /// What a desktop matches against its entries, to group and name the window.
+    std::string windowClass = {};
+    std::filesystem::path icon = {};  ///< An SVG file.
     /// None: the largest 9:16 window up to 540 by 960 that fits on the desktop.
     std::optional<IVec2> size = {};
   };

@@ -72,6 +72,7 @@ class WindowLoop {
     _runtime.Frame(elapsed.count(), Runtime::Drawing::On);
     if (_runtime.IsPaused()) return;
     _display.Present();
+    if (!std::exchange(_hasShown, true)) Log::Write(LogLevel::Info, Desktop::kFirstFrameLine);
 
     // A little short of the period, so that a screen of the same rate sets the pace itself.
     const auto period = std::chrono::microseconds(985'000) / Time::TargetFrameRate();
@@ -147,6 +148,7 @@ class WindowLoop {
   Display& _display;
   Runtime& _runtime;
   Rumble _rumble;
+  bool _hasShown = false;
   SteadyClock::time_point _lastFrame = SteadyClock::now();
 };
 

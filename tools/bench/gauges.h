@@ -1,0 +1,39 @@
+#pragma once
+
+#include <ctime>
+#include <vector>
+
+namespace bench {
+
+class Stopwatch {
+ public:
+  explicit Stopwatch(clockid_t clock = CLOCK_MONOTONIC) : _clock(clock) { Restart(); }
+
+  void Restart() { _start = Now(); }
+  double Milliseconds() const { return Now() - _start; }
+
+ private:
+  double Now() const;
+
+  clockid_t _clock;
+  double _start = 0;
+};
+
+class Samples {
+ public:
+  void Add(double value) { _values.push_back(value); }
+
+  /// These throw when there are no samples.
+  double Percentile(double percent) const;
+  double Median() const { return Percentile(50); }
+  double Worst() const { return Percentile(100); }
+
+ private:
+  std::vector<double> _values;
+};
+
+/// Of this process, in units of 2^20 bytes.
+double ResidentMegabytes();
+double PeakResidentMegabytes();
+
+}  // namespace bench

@@ -1,0 +1,147 @@
+#include "session.h"
+
+#include "content/tires/tire_models.h"
+#include "engine/audio/audio_device.h"
+#include "game/run/controller/game_quorvane_controller.h"
+#include "game/run/tire/wheel_controller.h"
+
+namespace bench {
+
+using engine::Vec2;
+using Drawing = engine::Runtime::Drawing;
+
+namespace {
+
+void LogErrors(engine::LogLevel level, std::string_view line) {
+  if (level == engine::LogLevel::Error) engine::WriteToConsole(level, line);
+}
+
+}  // namespace
+
+Session::Session(const Settings& settings)
+    : Pilot({.dataFolder = settings.folder, .log = LogErrors, .audio = engine::OpenAudioDevice()}),
+      _frameWatch(settings.clock),
+      _trace(settings.trace) {}
+
+void Session::OnLaunched() {
+  game->beforeFrame = [this] {
+    game->drawing = drawEvery > 0 && _frames % drawEvery == 0 ? Drawing::On : Drawing::Off;
+    ++_frames;
+    _frameWatch.Restart();
+  };
+  game->afterFrame = [this] {
+    const double milliseconds = _frameWatch.Milliseconds();
+    if (_recording) _recording->Add(milliseconds);
+    if (_recording && _trace)
+      fmt::print(stderr, "{} {} {:.3f}\n", _frames, game->State(), milliseconds);
+    if (engine::Faults::Count() > 0) throw std::runtime_error("the game had a fault");
+  };
+}
+
+void Session::LaunchAsChampion(int level) {
+  LaunchAsRegular({.level = level, .tier = content::kTireTierCount, .upgrades = 120});
+}
+
+void Session::LaunchAsRegular(const Player& player) {
+  LaunchAs(player, {{"FirstTimePlay", 1},
+                    {"COMPLETE_MERGE_TUTORIAL", 1},
+                    {"Quorvane.Currency.Coin", 1'000'000},
+                    {"Quorvane.Currency.Gear", 1'000'000}});
+}
+
+Samples Session::Record(const engine::Action& steps) {
+  Samples frames;
+  _recording = &frames;
+  steps();
+  _recording = nullptr;
+  return frames;
+}
+
+void Session::VisitShop() {
+  Press("Lobby.Shop");
+  WaitFor("Shop.Close");
+  game->Wait(0.5);
+  for (const std::string& tab : TargetsFrom("Shop.Tab.")) {
+    Press(tab);
+    game->Wait(0.3);
+    for (const std::string& item : TargetsFrom("Shop.Item.")) {
+      if (HasTarget(item)) game->Tap(item);
+      game->Wait(0.1);
+    }
+    SwipeUpAndDown();
+  }
+  Press("Shop.Close");
+  Reach("Lobby.Play");
+}
+
+void Session::VisitMaps() {
+  Press("Lobby.Maps");
+  WaitFor("Maps.Close");
+  game->Wait(0.5);
+  for (int swipe = 0; swipe < 3; ++swipe) SwipeUpAndDown();
+  Press("Maps.Close");
+  Reach("Lobby.Play");
+}
+
+void Session::VisitWorkshop() {
+  Press("Lobby.Workshop");
+  for (int tire = 0; tire < 12; ++tire) {
+    Press("Workshop.Buy.Gear");
+    game->Wait(0.2);
+  }
+  for (const char* onto : {"Spot_2", "Spot_4", "Workshop.Bin"}) {
+    Reach("Spot_3");
+    game->Drag("Spot_3", onto);
+    game->Wait(1);
+    Press("Workshop.Buy.Gear");
+    game->Wait(0.5);
+  }
+  Press("Workshop.Home");
+  Reach("Lobby.Play");
+}
+
+void Session::Fly() {
+  PlayRun();
+  Reach("End.NoThanks");
+}
+
+void Session::FlyThroughWall() {
+  Fly();
+  const auto run = GameQuorvaneController::Instance()->wheelController->EndgameRunInput();
+  if (!run.IsLevelUp || run.GearsCollectedInRun == 0) {
+    throw std::runtime_error(fmt::format("level {} was not smashed through", run.MapLevel + 1));
+  }
+}
+
+void Session::ReturnToLobby() {
+  Press("End.NoThanks");
+  Press("Workshop.Home");
+  // A level that has just been opened is shown on the map first.
+  WaitUntil([this] {
+    if (HasTarget("Maps.Close")) game->Tap("Maps.Close");
+    return !DismissOne("Lobby.Play") && HasTarget("Lobby.Play");
+  });
+}
+
+std::vector<std::string> Session::TargetsFrom(std::string_view prefix) const {
+  std::vector<std::string> names;
+  for (const auto& target : game->Targets()) {
+    if (target.name.starts_with(prefix)) names.push_back(target.name);
+  }
+  return names;
+}
+
+void Session::SwipeUpAndDown() {
+  constexpr int kSteps = 10;
+  const Vec2 low = Vec2(options.size) * Vec2(0.5f, 0.25f);
+  const Vec2 high = Vec2(options.size) * Vec2(0.5f, 0.45f);
+  for (const auto& [from, to] : {std::pair(low, high), std::pair(high, low)}) {
+    game->Down(from);
+    for (int step = 1; step <= kSteps; ++step)
+      game->Move(engine::Lerp(from, to, float(step) / kSteps));
+    game->Up();
+    game->Wait(0.4);
+  }
+}
+
+}  // namespace bench
