@@ -11,6 +11,7 @@ test -s "$prefix/share/icons/hicolor/scalable/apps/$(entry Icon).svg"
 
 cd /
 export HOME=$scratch XDG_DATA_HOME= SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+touch "$scratch/log"
 "$(entry Exec)" 2>"$scratch/log" &
 game=$!
 until grep -q 'first frame' "$scratch/log" || ! kill -0 $game 2>/dev/null; do sleep 0.1; done
@@ -19,4 +20,4 @@ status=0
 wait $game || status=$?
 
 cat "$scratch/log"
-((status == 0)) && ! grep -q '^error' "$scratch/log"
+((status == 0)) && ! grep -qF "[Fault]" "$scratch/log"

@@ -12,14 +12,14 @@ using Drawing = engine::Runtime::Drawing;
 
 namespace {
 
-void LogErrors(engine::LogLevel level, std::string_view line) {
-  if (level == engine::LogLevel::Error) engine::WriteToConsole(level, line);
+void LogFaults(engine::LogLevel level, std::string_view line) {
+  if (line.starts_with("[Fault]")) engine::WriteToConsole(level, line);
 }
 
 }  // namespace
 
 Session::Session(const Settings& settings)
-    : Pilot({.dataFolder = settings.folder, .log = LogErrors, .audio = engine::OpenAudioDevice()}),
+    : Pilot({.dataFolder = settings.folder, .log = LogFaults, .audio = engine::OpenAudioDevice()}),
       _frameWatch(settings.clock),
       _trace(settings.trace) {}
 
