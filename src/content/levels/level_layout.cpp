@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kRoadHalfWidth = 6;
 constexpr float kVergeHalfWidth = 9;
-constexpr int kLoopBlockMeters = 200;
 
 constexpr CarShape kTrafficShapes[] = {CarShape::Sedan, CarShape::Convertible, CarShape::Van,
                                        CarShape::Pickup, CarShape::Taxi};
@@ -22,8 +21,6 @@ constexpr Color kTrafficColors[] = {Rgb(0xe8453c), Rgb(0x2f8cf0), Rgb(0x4cc24a),
 
 constexpr Color kStickmanColors[] = {Rgb(0xff4a4a), Rgb(0x2f9bff), Rgb(0xffc61f), Rgb(0xff8a24),
                                      Rgb(0xb06bff), Rgb(0x22d8c8), Rgb(0xff6fbe)};
-
-bool IsCharacter(PropKind kind) { return kind == PropKind::Stickman || kind == PropKind::Penguin; }
 
 /// From one prop to the next across the road.
 float WidthOf(PropKind kind) {

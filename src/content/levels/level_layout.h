@@ -10,8 +10,13 @@ namespace content {
 
 /// The files give distances along the road in meters, as the boards show them.
 inline constexpr float kMetersPerUnit = 2;
+inline constexpr int kLoopBlockMeters = 200;
 
 enum class PropKind { Car, Barrier, Block, Stickman, Penguin };
+
+constexpr bool IsCharacter(PropKind kind) {
+  return kind == PropKind::Stickman || kind == PropKind::Penguin;
+}
 
 /// One thing on the road or beside it.
 struct Prop {
