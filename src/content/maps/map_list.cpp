@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/maps/map_picture.h"
 #include "engine/core/app_local.h"
 #include "game/progression/maps/map_selection_asset.h"
 
@@ -35,6 +36,7 @@ std::shared_ptr<const MapSelectionAsset> ReadMapList(const DataValue& file) {
     maps.push_back({.id = id,
                     .displayName = row["name"].Text(),
                     .levelMap = int(maps.size()),
+                    .iconMap = MapPicture(int(maps.size())),
                     .claimRewards = ReadRewards(row["rewards"])});
   }
   return std::make_shared<MapSelectionAsset>(std::move(maps));

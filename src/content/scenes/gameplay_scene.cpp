@@ -4,7 +4,9 @@
 #include "content/layers.h"
 #include "content/levels/levels.h"
 #include "content/lobby/lobby.h"
+#include "content/maps/map_screen.h"
 #include "content/progression/progression.h"
+#include "content/rating/rate_popup.h"
 #include "content/run/run.h"
 #include "content/screens/common_screens.h"
 #include "content/skins/skins.h"
@@ -124,6 +126,8 @@ void BuildGameplayScene(Ref<Node> root) {
   BuildWorkshop(scene);
   BuildLobby(scene);
   BuildEndScreen(scene);
+  BuildMapScreen(scene);
+  BuildRatePopup(scene);
   BuildSettingsPopup(scene);
   BuildToast(scene);
   BuildLoadingOverlay(scene);

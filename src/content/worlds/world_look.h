@@ -40,6 +40,11 @@ struct WorldLook {
   float sunIntensity = 1;
   float shadowStrength = 0;
   engine::Color ambient;
+
+  /// Sunlight thrown back by the ground keeps walls bright and warm.
+  engine::Color AmbientFromGround() const {
+    return ambient + engine::Lerp(ground, sun, 0.7f) * (0.05f * sunIntensity);
+  }
 };
 
 /// The rows of `looks.json`, by level index; never empty. Throws `DataError` for a bad file.

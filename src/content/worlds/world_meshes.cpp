@@ -84,7 +84,9 @@ std::vector<WorldMeshes::Strip> Strips(const WorldLook& look, RandomStream& seed
   return strips;
 }
 
-WorldMeshes Make(int level) {
+}  // namespace
+
+WorldMeshes WorldMeshes::Make(int level) {
   const WorldLook& look = LookOfLevel(level);
   const Recipe recipe = RecipeOf(look.world);
   RandomStream seeds(level);
@@ -119,8 +121,6 @@ WorldMeshes Make(int level) {
           Material{.blend = Blend::Additive, .lit = false, .doubleSided = true}),
   };
 }
-
-}  // namespace
 
 const WorldMeshes& WorldMeshes::Of(int level) {
   struct Latest {

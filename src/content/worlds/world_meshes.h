@@ -31,6 +31,7 @@ struct WorldMeshes {
   std::vector<Strip> outskirts;
   engine::MaterialPtr lightMaterial;
 
+  static WorldMeshes Make(int level);
   /// Only those of the level asked for last are kept.
   static const WorldMeshes& Of(int level);
 };

@@ -43,9 +43,7 @@ void ApplyAir(int level) {
   air.fogStart = kFogStart;
   air.fogEnd = kFogEnd;
   air.ambientSky = look.ambient;
-  // Sunlight thrown back by the ground keeps walls bright and warm.
-  air.ambientGround =
-      look.ambient + Lerp(look.ground, look.sun, 0.7f) * (0.05f * look.sunIntensity);
+  air.ambientGround = look.AmbientFromGround();
 }
 
 /// Goes through all variants in a scrambled order, so that no two neighbours are alike, and starts

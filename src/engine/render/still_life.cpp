@@ -23,7 +23,13 @@ detail::View ViewOf(const StillLife& scene, IVec2 pixels) {
   view.sunDirection = Normalized(view.rotation * Vec3(0.45f, 0, 0.55f) - kUp * 0.7f);
   view.atmosphere.ambientSky = Rgb(0xacb2c0) * scene.light;
   view.atmosphere.ambientGround = Rgb(0x84807c) * scene.light;
+  if (scene.outdoors) {
+    view.MoveOutdoors(scene.outdoors->air);
+    view.shadowStrength = scene.outdoors->shadowStrength;
+  }
   for (const StillLife::Item& item : scene.items) {
+    if (item.shadow && view.shadowStrength > 0)
+      view.shadows.push_back({item.shadow, item.placement});
     if (item.mesh)
       view.Add({item.mesh, item.placement, item.material ? *item.material : Material{}});
   }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -14,6 +16,12 @@ struct StillLife {
     MeshPtr mesh;
     Mat4 placement = Mat4(1);
     MaterialPtr material = {};
+    MeshPtr shadow = {};  ///< What casts its shadow outdoors, if anything.
+  };
+  /// A sky, fog and a ground at y = 0 in place of the studio and its background.
+  struct Outdoors {
+    Atmosphere air;
+    float shadowStrength = 0;
   };
 
   std::vector<Item> items;
@@ -23,6 +31,7 @@ struct StillLife {
   Color backgroundTop = kClear;
   Color backgroundBottom = kClear;
   Color light = kWhite;
+  std::optional<Outdoors> outdoors = {};
 };
 
 /// A smooth-edged picture. `compose` runs when the picture is first drawn, if ever.

@@ -191,16 +191,18 @@ View View::Of(const Camera& camera) {
             .nearPlane = camera.nearPlane,
             .farPlane = camera.farPlane,
             .background = camera.background};
-  if (!camera.target) {
-    view.atmosphere = Atmosphere::Current();
-    view.background = view.atmosphere.fogColor.WithAlpha(1);
-    view.hasGround = true;
-    AddHorizon(view);
-  }
+  if (!camera.target) view.MoveOutdoors(Atmosphere::Current());
   AddLights(view, camera.layers);
   AddMeshes(view, camera.layers);
   AddEffects(view, camera.layers);
   return view;
+}
+
+void View::MoveOutdoors(const Atmosphere& air) {
+  atmosphere = air;
+  background = air.fogColor.WithAlpha(1);
+  hasGround = true;
+  AddHorizon(*this);
 }
 
 void View::Add(MeshDraw draw) {

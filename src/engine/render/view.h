@@ -78,6 +78,8 @@ struct View {
 
   static View Of(const Camera& camera);
 
+  /// Gives it a sky, fog and a ground; the eye and the far plane must be set.
+  void MoveOutdoors(const Atmosphere& air);
   void Add(MeshDraw draw);
   Vec3 Forward() const { return rotation * kForward; }
   float DepthOf(Vec3 point) const { return glm::dot(point - eye, Forward()); }

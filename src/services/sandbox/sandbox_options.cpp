@@ -19,6 +19,7 @@ struct LoadedOptions : SandboxOptions {
     analytics = file["analytics"].Bool();
     purchase = file["purchase"].AsEnum<Purchase>();
     consent = file["consent"].AsEnum<Consent>();
+    review = file["review"].AsEnum<Review>();
     mediationRevenue = file["mediationRevenue"].Float(0, 1000);
     directRevenue = file["directRevenue"].Float(0, 1000);
     for (const auto& [id, listing] : file["listings"].Members()) {

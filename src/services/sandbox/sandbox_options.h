@@ -10,6 +10,7 @@ namespace services::sandbox {
 struct SandboxOptions {
   enum class Purchase { ask, fail, defer };
   enum class Consent { ask, notRequired, failUpdate, failForm };
+  enum class Review { ask, failRequest, failLaunch };
   struct Listing {
     std::string title;
     float price = 0;  ///< US dollars.
@@ -24,6 +25,7 @@ struct SandboxOptions {
   bool analytics = true;     ///< Off: the analytics platform lacks its dependencies.
   Purchase purchase = Purchase::ask;
   Consent consent = Consent::ask;
+  Review review = Review::ask;
   float mediationRevenue = 0;               ///< US dollars per impression.
   float directRevenue = 0;                  ///< US dollars per impression.
   std::map<std::string, Listing> listings;  ///< By product id.

@@ -12,6 +12,8 @@
 #include "game/progression/end_game/ui_end_game.h"
 #include "game/progression/lobby/ui_lobby.h"
 #include "game/progression/skins/shop_skin_ui.h"
+#include "game/progression/maps/ui_map_selection.h"
+#include "game/progression/rating/ui_rate_game.h"
 #include "game/run/hud/text_coin_obs_static.h"
 
 namespace Quorvane {
@@ -50,8 +52,13 @@ void UIManager::InitializeUI() {
     settingPopup->SetVisible(false);
   }
   if (shopSkinUI) shopSkinUI->SetVisible(false);
+  if (uiMapSelection) {
+    uiMapSelection->Initialize();
+    uiMapSelection->SetVisible(false);
+  }
   if (uiEndGame) uiEndGame->SetVisible(false);
   if (uiRewardGranter) uiRewardGranter->SetVisible(false);
+  if (uiRateGame) uiRateGame->SetVisible(false);
 }
 
 void UIManager::SetLobbyVisible(bool visible) {
@@ -66,12 +73,15 @@ void UIManager::SetShopSkinUIVisible(bool visible) {
   if (IsPresent(shopSkinUI, "ShopSkinUI", visible)) shopSkinUI->SetVisible(visible);
 }
 
-void UIManager::SetMapSelectionVisible(bool visible, bool /*instantWhenHiding*/) {
-  IsPresent(uiMapSelection, "UIMapSelection", visible);
+void UIManager::SetMapSelectionVisible(bool visible, bool instantWhenHiding) {
+  if (!IsPresent(uiMapSelection, "UIMapSelection", visible)) return;
+  if (const auto wallet = CurrenciesController::Instance()) wallet->SetCurrencyHudVisible(!visible);
+  visible ? uiMapSelection->ShowMap() : uiMapSelection->HideMap(!instantWhenHiding);
 }
 
-void UIManager::HideMapSelectionThen(engine::Action onClosed, bool /*animatedClose*/) {
-  if (!uiMapSelection) engine::CallIfSet(std::move(onClosed));
+void UIManager::HideMapSelectionThen(engine::Action onClosed, bool animatedClose) {
+  if (!uiMapSelection) return engine::CallIfSet(std::move(onClosed));
+  uiMapSelection->HideMap(animatedClose, std::move(onClosed));
 }
 
 void UIManager::SetCurrencyHudVisible(bool visible) {
@@ -111,9 +121,13 @@ void UIManager::HideRewardPopup() {
   if (uiRewardGranter) uiRewardGranter->Hide();
 }
 
-bool UIManager::TryShowRateGamePopup() { return bool(uiRateGame); }
+bool UIManager::TryShowRateGamePopup() {
+  return uiRateGame && uiRateGame->TryShowAfterFirstLevelPass();
+}
 
-void UIManager::HideRateGamePopup() {}
+void UIManager::HideRateGamePopup() {
+  if (uiRateGame) uiRateGame->Hide();
+}
 
 Ref<Kelvro::Merge::TextCoinObsStatic> UIManager::GetTextCoin(int coin, engine::Vec3 worldPosition) {
   const auto label = SimplePool::Spawn(TextCoinObsStaticTemplate, true);

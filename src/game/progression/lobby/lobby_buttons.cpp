@@ -8,6 +8,7 @@
 #include "game/monetisation/rewards/reward_granter.h"
 #include "game/progression/maps/map_selection_asset.h"
 #include "game/progression/maps/map_storage.h"
+#include "game/progression/maps/ui_map_selection.h"
 
 namespace Quorvane {
 
@@ -16,6 +17,13 @@ using Orvandt::Extentions::DailyCalendarHelper;
 void ButtonMapSelection::OnEnable() {
   ButtonPopup::OnEnable();
   RefreshNotificationDot();
+}
+
+void ButtonMapSelection::Start() {
+  const auto ui = UIManager::Instance();
+  if (ui && ui->UIMapSelection()) {
+    ui->UIMapSelection()->onClose.Add(this, &ButtonMapSelection::RefreshNotificationDot);
+  }
 }
 
 void ButtonMapSelection::RefreshNotificationDot() {

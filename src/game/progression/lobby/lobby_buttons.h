@@ -21,6 +21,7 @@ class ButtonMapSelection : public ButtonPopup {
 
  private:
   void OnEnable() override;
+  void Start() override;
   void OnButtonClicked() override;
   bool HasUnclaimedReward() const;
 };
