@@ -171,7 +171,7 @@ TEST_F(ScrollViewTest, WheelNotchesAddUpUnlessDraggingIsOff) {
   PointerMove(kScreenCenter);
   const auto turnTwice = [&] {
     for (int notch = 0; notch < 2; ++notch) {
-      Input::FeedWheel(-1);
+      InputFeed::Wheel(-1);
       RunFrames();
     }
     RunSeconds(1);
