@@ -37,7 +37,9 @@ TEST_F(MapsJourney, APassAsksForARatingOnceAndRevealsAMapThatPaysOnce) {
   Press("End.NoThanks");
   Press("Workshop.Home");
 
-  Press("Rate.Rate");
+  Reach("Rate.Rate");
+  game->Wait(0.5);
+  game->Tap("Rate.Rate");
   WaitFor("Sandbox.Accept");
   game->Tap("Sandbox.Accept");
   WaitFor("Lobby.Maps");
@@ -89,17 +91,18 @@ TEST_F(MapsJourney, AFarMapIsReachedByDraggingAndPlaysItsOwnLevel) {
   StoreRegular({{"Quorvane.Level.MaxLevelReach", 25}, {"Quorvane.RateGame.Shown", 1}});
   LaunchToLobby();
   Press("Lobby.Maps");
-  WaitFor("Maps.Play.0");
-  for (int swipe = 0; swipe < 20 && !Shows("LEVEL 20"); ++swipe) {
-    game->Down({200, 200});
-    for (int step = 1; step <= 10; ++step) game->Move({200, 200 + 50 * step});
+  game->Wait(2);
+  EXPECT_TRUE(HasTarget("Maps.Play.19")) << "beyond the campaign it opens on the last map";
+  for (int swipe = 0; swipe < 20 && !HasTarget("Maps.Play.0"); ++swipe) {
+    game->Down({200, 750});
+    for (int step = 1; step <= 10; ++step) game->Move({200, 750 - 50 * step});
     game->Up();
     game->Wait(1.5);
   }
-  game->Tap("Maps.Play.18");
+  game->Tap("Maps.Play.1");
   game->Wait(2);
   WaitFor("Lobby.Play");
-  EXPECT_EQ(LevelHelper::GetCurrentPlayLevel(), 18);
+  EXPECT_EQ(LevelHelper::GetCurrentPlayLevel(), 1);
 }
 
 TEST_F(MapsJourney, AReviewThatFailsOpensTheStorePage) {

@@ -135,7 +135,7 @@ TEST_F(MapsTest, ANewMapLooksLockedUntilTheListHasScrolledToIt) {
   Open();
   MapSelectionUnlockStorage::QueueUnlockReveal(3);
   screen->ShowMap();
-  RunFrames(2);
+  RunFrames();
   EXPECT_EQ(Position(), 0);
 
   RunSeconds(0.5f);
