@@ -123,22 +123,13 @@ void AddShopAndWorkshop(UiLobby& lobby) {
        .color = palette::kOrange});
 }
 
-void AddOffers(const GameplayScene& scene, UiLobby& lobby) {
-  const auto column = AddRect(lobby.node, "Offers",
-                              Placement::At(anchor::kTopRight, {-kMargin, -(kHudStrip + 36)},
-                                            {kTileSize.x, 3 * kTileStep}));
-  for (const auto& button : AddOfferButtons(scene, column->node)) {
-    lobby.popupbuttons.push_back(button);
-  }
-  lobby.lobbyAnimation->rectRightViews.push_back(column);
-}
-
 void AddOffers(UiLobby& lobby, const GameplayScene& scene) {
   const auto column = AddRect(
       lobby.node, "Offers",
       Placement::At(anchor::kTopRight, {-kMargin, -kColumnTop}, {kTileSize.x, 3 * kTileStep}));
-  for (const auto button : AddOfferButtons(scene, column->node))
+  for (const auto button : AddOfferButtons(scene, column->node)) {
     lobby.popupbuttons.push_back(button);
+  }
   lobby.lobbyAnimation->rectRightViews.push_back(column);
 }
 
@@ -160,7 +151,6 @@ void BuildLobby(const GameplayScene& scene) {
   AddMaps(*lobby);
   AddShopAndWorkshop(*lobby);
   AddOffers(*lobby, scene);
-  AddOffers(scene, *lobby);
 }
 
 }  // namespace content

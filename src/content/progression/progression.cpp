@@ -36,11 +36,6 @@ std::shared_ptr<const CurrencyAssetSO> CurrencyIcons() {
   return assets;
 }
 
-IdPack PackOf(CurrencyType type) {
-  if (type == CurrencyType::Coin) return IdPack::CoinPack;
-  return type == CurrencyType::Gear ? IdPack::GearPack : IdPack::TicketPack;
-}
-
 /// Makes the counter's icon jump whenever the player earns its currency.
 void PunchOnEarn(CurrenciesController& wallet, CurrencyType type, Ref<Node> icon) {
   wallet.OnBalanceChanged.Add(icon, [type, icon](CurrencyType changed, int before, int after) {
@@ -83,7 +78,6 @@ void BuildWallet(const GameplayScene& scene) {
     const auto place = Placement::At(anchor::kTopRight, {right, -26}, {width, 120});
     const auto view =
         BuildCounter(wallet->currencyHudCanvas->node, place, type, wallet->GetIcon(type));
-    view->popup = LoadStoreData().popups.at(PackOf(type));
     view->popup = LoadStoreData().popups.at(pack);
     view->popupParent = scene.popups;
     wallet->currencyViews.push_back({type, view});
