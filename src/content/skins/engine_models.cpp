@@ -162,33 +162,34 @@ void AnimateElectric(Ref<Node> root, Ref<Node> body) {
 }
 
 Model Radial() {
-  constexpr Color kGem = Rgb(0xff8cf0);
   Model cylinder;
-  cylinder.Cylinder(0.18f, 0.6f, kDark, {.at = {0, 0.8f, 0}, .sides = 6})
-      .BevelledBox({0.6f, 0.24f, 0.46f}, 0.07f, kViolet, {.at = {0, 1.2f, 0}})
-      .Cone(0.12f, 0.22f, kGem, {.at = {0, 1.42f, 0}, .sides = 5, .glow = 0.7f})
-      .Beam({0.5f, 0.45f, 0}, {0.3f, 1.12f, 0}, 0.06f, kChrome);
-  for (const float y : {0.72f, 0.85f, 0.98f}) {
-    cylinder.Cylinder(0.26f, 0.06f, kGold, {.at = {0, y, 0}, .sides = 6});
+  cylinder.Cylinder(0.19f, 0.6f, kDark, {.at = {0, 0.85f, 0}, .sides = 6})
+      .BevelledBox({0.66f, 0.28f, 0.5f}, 0.08f, kPink, {.at = {0, 1.3f, 0}})
+      .Cone(0.14f, 0.26f, kGold, {.at = {0, 1.56f, 0}, .sides = 5, .glow = 0.7f})
+      .Beam({0.5f, 0.45f, 0}, {0.28f, 1.2f, 0}, 0.07f, kChrome);
+  for (const float y : {0.8f, 0.93f, 1.06f}) {
+    cylinder.Cylinder(0.27f, 0.06f, kChrome, {.at = {0, y, 0}, .sides = 6});
   }
-  Model engine = Mounting(kViolet);
-  engine.Lathe({{0, -0.85f, kGold},
-                {0.35f, -0.75f, kViolet},
-                {0.64f, -0.4f},
-                {0.64f, 0.35f, kGold},
-                {0.58f, 0.55f, kGem},
-                {0.46f, 0.62f, kGold},
-                {0.36f, 0.75f},
-                {0, 0.75f}},
-               kViolet, {.axis = Axis::X, .sides = 14});
-  for (const float degrees : {-105.0f, -70.0f, -35.0f, 0.0f, 35.0f, 70.0f, 105.0f}) {
+  Model engine = Mounting(kDark);
+  engine
+      .Lathe({{0, -0.9f, kPink},
+              {0.38f, -0.78f, kGold},
+              {0.68f, -0.4f},
+              {0.68f, 0.35f},
+              {0.62f, 0.55f, kPink},
+              {0.5f, 0.66f},
+              {0, 0.66f}},
+             kGold, {.axis = Axis::X, .sides = 14})
+      .Extrude(kit::StarOutline(5, 0.4f, 0.8f), 0.1f, kGold,
+               {.at = {0.72f, 0, 0}, .axis = Axis::X, .glow = 0.4f});
+  for (const float degrees : {-80.0f, -40.0f, 0.0f, 40.0f, 80.0f}) {
     engine.Add(cylinder, {.turn = {degrees, 0, 0}});
   }
   return engine;
 }
 
 void AnimateRadial(Ref<Node> root, Ref<Node> body) {
-  constexpr Vec3 kCrown{0, 1.2f, 0};
+  constexpr Vec3 kCrown{0, 1.5f, 0};
   constexpr Color kColor = Rgb(0xffe14d);
   const auto animation =
       Animate<RadiantEngineAnimation>(root, body, SoundType::Shoot_Engine_Radial);

@@ -18,20 +18,19 @@ using kit::PanelStyle;
 namespace {
 
 constexpr Vec2 kCellSize{316, 270};
-constexpr float kCellGap = 22;
+constexpr float kCellGap = 26;
 constexpr float kFooterHeight = 200;
 constexpr float kGridHeight = 2 * kCellSize.y + kCellGap;
 /// From the bottom of the screen; the tabs stand on it.
 constexpr float kCounterTop = kBannerStrip + kFooterHeight + kGridHeight + 50;
 constexpr float kTabHeight = 124;
-constexpr float kNameHeight = 80;
 
 Placement FromBottom(Vec2 position, Vec2 size) {
   return Placement::At(anchor::kBottom, position, size);
 }
 
 void AddPriceTags(ShopSkinItem& item, Ref<Node> body) {
-  const auto place = FromBottom({8, 24}, {220, 60});
+  const auto place = FromBottom({8, -6}, {220, 60});
   const auto coins =
       kit::Pill(body, {.place = place, .icon = "coin", .color = palette::kNavy, .textSize = 42});
   item.priceCoin = coins.node;
@@ -58,12 +57,12 @@ void BuildCell(Ref<Node> node) {
   };
   card(palette::kSky, 0);
   item->selectedStateObj = card(palette::kYellow, -8);
-  item->icon = kit::Icon(area.body, SpritePtr(), Placement::At(anchor::kTop, {0, -6}, Vec2(232)));
+  item->icon = kit::Icon(area.body, SpritePtr(), Placement::At(anchor::kTop, {0, -10}, Vec2(228)));
 
-  const auto corner = Placement::Around(anchor::kTopRight, {-46, -46}, Vec2(64));
+  const auto corner = Placement::Around(anchor::kTopLeft, {46, -48}, Vec2(62));
   item->lockedStateObj = kit::Icon(area.body, "lock", corner)->node;
-  const auto badge = kit::Icon(area.body, kit::DiscSprite(palette::kGreen, 84),
-                               Placement::Around(anchor::kTopRight, {-40, -40}, Vec2(84)));
+  const auto badge = kit::Icon(area.body, kit::DiscSprite(kWhite, 84),
+                               Placement::Around(anchor::kTopLeft, {36, -36}, Vec2(84)));
   kit::Icon(badge->node, "check", Placement::Fill(14, 20, 14, 10));
   item->equipedObj = badge->node;
   kit::PopIn(item->equipedObj);
@@ -166,8 +165,9 @@ Ref<ShopSkinUI> BuildShopScreen(Ref<Node> canvas, TexturePtr preview) {
   const auto stage =
       AddRect(node, "Stage", Placement::Fill(0, kCounterTop + kTabHeight, 0, kHudStrip))->node;
   kit::Sunburst(stage, {.sizeDelta = Vec2(1400)}, kWhite.WithAlpha(0.55f));
+  // It reaches up behind the counters, so that smoke has room to rise.
   shop->previewRawImage = kit::Icon(stage, Sprite::FromTexture(std::move(preview)),
-                                    Placement::Fill(0, 10, 0, kNameHeight / 2));
+                                    Placement::Fill(0, 24, 0, -kHudStrip));
 
   shop->tabGroupButton = AddTabs(node);
   AddCounter(node);
@@ -178,13 +178,14 @@ Ref<ShopSkinUI> BuildShopScreen(Ref<Node> canvas, TexturePtr preview) {
 }
 
 Ref<Node> AddSkinName(const ShopSkinUI& shop, const std::string& name) {
-  const auto label = kit::Text(shop.previewRawImage->node->Parent(),
-                               {.text = name,
-                                .place = Placement::At(anchor::kTop, {}, {800, kNameHeight}),
-                                .size = 68,
-                                .name = "SkinName"});
-  label->node->SetActive(false);
-  return label->node;
+  const auto plate =
+      kit::Pill(shop.previewRawImage->node->Parent(), {.place = FromBottom({0, 30}, {440, 76}),
+                                                       .text = name,
+                                                       .color = palette::kInk,
+                                                       .textSize = 50,
+                                                       .name = "SkinName"});
+  plate.node->SetActive(false);
+  return plate.node;
 }
 
 }  // namespace content

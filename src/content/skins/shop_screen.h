@@ -13,7 +13,7 @@ namespace content {
 engine::Ref<Quorvane::ShopSkinUI> BuildShopScreen(engine::Ref<engine::Node> canvas,
                                                   engine::TexturePtr preview);
 
-/// A caption over the shop's preview. It starts inactive.
+/// A name plate for the shop's preview. It starts inactive.
 engine::Ref<engine::Node> AddSkinName(const Quorvane::ShopSkinUI& shop, const std::string& name);
 
 }  // namespace content

@@ -21,11 +21,12 @@ constexpr float kSecondsPerTurn = 11;
 
 /// Shows a model's best side to a viewer at -z.
 Quat BestSide(ModelSkinType type, float lean) {
-  return type == ModelSkinType::Engine ? Euler(0, 42, 0) : Euler(0, 0, -lean) * Euler(0, 140, 0);
+  return type == ModelSkinType::Engine ? Euler(0, 40, 0) : Euler(0, 0, -lean) * Euler(0, 138, 0);
 }
 
 kit::Model Turntable() {
   using namespace palette;
+  constexpr Color kTop = Rgb(0xb9bfe6);
   return kit::Model()
       .Lathe({{0, -0.42f},
               {2, -0.42f},
@@ -34,7 +35,8 @@ kit::Model Turntable() {
               {1.78f, -0.2f},
               {1.78f, -0.04f},
               {1.72f, 0},
-              {1.56f, 0, kPaper},
+              {1.56f, 0, kTop},
+              {1.1f, 0, kTop.Shaded(0.88f)},
               {0, 0}},
              kNavy, {.sides = 32})
       .AddAround(
@@ -51,7 +53,7 @@ Ref<Node> Showroom::AddMount(ModelSkinType type) const {
     mount->SetLocalPosition({0, kEngineFootDepth, 0});
   } else {
     mount->SetLocalPosition({-0.4f, 0.1f, 0});
-    mount->SetLocalScale(0.9f);
+    mount->SetLocalScale(0.95f);
   }
   return mount;
 }
@@ -59,7 +61,7 @@ Ref<Node> Showroom::AddMount(ModelSkinType type) const {
 void Showroom::Present(Ref<Node> model) const {
   kit::PopIn(model);
   kit::Animate(model, [table = turntable] {
-    const auto turnTo = [table](float degrees) { table->SetLocalRotation(Euler(0, -degrees, 0)); };
+    const auto turnTo = [table](float degrees) { table->SetLocalRotation(Euler(0, degrees, 0)); };
     return tween::Value(table, 0.0f, 360.0f, kSecondsPerTurn, turnTo)
         .SetEase(Ease::InOutSine)
         .SetLoops(kForever);
@@ -78,11 +80,11 @@ Showroom BuildShowroom(Ref<Node> parent) {
   sun->node->SetLocalRotation(Euler(42, 25, 0));
 
   const auto camera = node->AddChild("Camera", {0, 4.2f, -10})->Add<Camera>();
-  camera->node->LookAt(node->ToWorldPoint({0, 1.3f, 0}));
-  camera->fieldOfView = 24;
+  camera->node->LookAt(node->ToWorldPoint({0, 1.7f, 0}));
+  camera->fieldOfView = 30;
   camera->farPlane = 30;
   camera->layers = kLayers;
-  camera->target = Texture::RenderTarget(1024, 768);
+  camera->target = Texture::RenderTarget(896, 896);
 
   return {.node = node,
           .turntable = kit::AddMesh(node, "Turntable", Turntable().Build()),
@@ -93,9 +95,9 @@ SpritePtr SkinIcon(ModelSkinType type, const SkinModel& model) {
   return Sprite::FromTexture(Photograph({256, 256}, [type, &model] {
     const bool isEngine = type == ModelSkinType::Engine;
     const Quat turn = BestSide(type, 42);
-    const Vec3 middle = turn * Vec3(0, isEngine ? 0.45f : 1.75f, 0);
+    const Vec3 middle = turn * Vec3(0, isEngine ? 0.42f : 1.85f, 0);
     return StillLife{.items = {{model.Mesh(), Compose(-middle, turn)}},
-                     .eye = Vec3(0, isEngine ? 2.2f : 0.8f, -6.2f)};
+                     .eye = isEngine ? Vec3(0, 2.2f, -6.2f) : Vec3(0, 0.8f, -6)};
   }));
 }
 

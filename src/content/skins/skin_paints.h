@@ -16,6 +16,7 @@ inline constexpr engine::Color kGreen = engine::Rgb(0x35b858);
 inline constexpr engine::Color kTeal = engine::Rgb(0x1fcfc4);
 inline constexpr engine::Color kBlue = engine::Rgb(0x3f8cf5);
 inline constexpr engine::Color kViolet = engine::Rgb(0x9455f0);
+inline constexpr engine::Color kPink = engine::Rgb(0xff5fa8);
 inline constexpr engine::Color kWood = engine::Rgb(0xe9ad62);
 
 }  // namespace content::paint

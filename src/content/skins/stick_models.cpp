@@ -34,8 +34,9 @@ Model Bat() {
 
 Model GolfClub() {
   Model head;
-  head.Lathe({{0, -0.55f},
-              {0.3f, -0.46f},
+  head.Lathe({{0, -0.5f, kGold},
+              {0.16f, -0.49f, kGreen},
+              {0.33f, -0.42f},
               {0.46f, -0.22f, kWhite},
               {0.48f, -0.1f, kGreen},
               {0.5f, 0.14f, kChrome},
@@ -78,7 +79,6 @@ Model Pan() {
 
 /// A squeaky toy, with bellows at both ends of its head.
 Model Hammer() {
-  constexpr Color kPink = Rgb(0xff5fa8);
   const Model bellows = Model().Lathe({{0.4f, 0.3f},
                                        {0.56f, 0.4f},
                                        {0.44f, 0.5f},
@@ -96,19 +96,23 @@ Model Hammer() {
   return Grip(kViolet, kGold)
       .Cylinder(0.12f, 1, kGold, {.at = {0, 1.5f, 0}})
       .TaperedCylinder(0.14f, 0.26f, 0.25f, kViolet, {.at = {0, 1.9f, 0}})
-      .Add(head, {.at = {0, 2.5f, -0.15f}});
+      .Add(head, {.at = {0, 2.45f, -0.1f}, .scale = Vec3(0.88f)});
 }
 
 Model Glove() {
   Model glove;
-  glove.Sphere(0.6f, kRed, {.at = {0, 0.75f, 0}, .scale = {1, 1.1f, 0.8f}, .sides = 12})
-      .Sphere(0.4f, kRed, {.at = {0, 1, 0.24f}, .scale = {1.3f, 0.9f, 0.9f}, .sides = 10})
-      .Sphere(0.25f, kRed,
-              {.at = {0.52f, 0.55f, 0.24f}, .turn = {0, 0, -12}, .scale = {1, 1.5f, 1}})
-      .Cylinder(0.42f, 0.36f, kWhite, {.at = {0, 0.1f, 0}, .sides = 12})
-      .Cylinder(0.44f, 0.1f, kGold, {.at = {0, 0.1f, 0}, .sides = 12})
+  glove.Sphere(0.56f, kRed, {.at = {0, 0.66f, 0}, .scale = {1, 1.1f, 0.8f}, .sides = 16})
+      .Sphere(0.46f, kRed, {.at = {-0.04f, 1, 0.12f}, .scale = {1.35f, 0.95f, 1.15f}, .sides = 16})
+      .Sphere(0.25f, kRed.Shaded(0.88f),
+              {.at = {0.62f, 0.6f, 0.2f}, .turn = {0, 0, -24}, .scale = {1, 1.55f, 1}, .sides = 12})
+      .Cylinder(0.42f, 0.4f, kWhite, {.at = {0, 0.1f, 0}, .sides = 12})
+      .Cylinder(0.44f, 0.12f, kRed, {.at = {0, 0.1f, 0}, .sides = 12})
       .Extrude(kit::StarOutline(5, 0.12f, 0.27f), 0.14f, kGold,
-               {.at = {0, 0.75f, -0.44f}, .axis = Axis::Z});
+               {.at = {0, 0.7f, -0.42f}, .axis = Axis::Z});
+  for (const float y : {0.38f, 0.56f}) {
+    glove.AddPair(
+        Model().Beam({-0.16f, y - 0.07f, 0.46f}, {0.16f, y + 0.07f, 0.46f}, 0.05f, kWhite));
+  }
 
   Model stick = Grip(kBlue, kWhite);
   constexpr int kSpringSteps = 24;
@@ -117,7 +121,7 @@ Model Glove() {
     return AngleAxis(along * 60, kUp) * Vec3(0.22f, 1.02f + 0.76f * along / kSpringSteps, 0);
   };
   for (int step = 0; step < kSpringSteps; ++step) {
-    stick.Beam(coil(step), coil(step + 1), 0.08f, kChrome);
+    stick.Beam(coil(step), coil(step + 1), 0.07f, kSteel);
   }
   return stick.Cylinder(0.27f, 0.08f, kBlue, {.at = {0, 1.02f, 0}})
       .Add(glove, {.at = {0, 1.8f, 0}});
