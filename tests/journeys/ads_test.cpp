@@ -118,6 +118,10 @@ TEST_F(AdsJourney, TheBannerCoversNoControl) {
   options.size = {768, 1024};
   StartWith({});
   expectClear("Lobby.Play");
+  Press("Lobby.Shop");
+  Press("Shop.Item.1");
+  expectClear("Shop.Buy.Coin");
+  Press("Shop.Close");
   Press("Hud.Shop.Coin");
   expectClear("Offer.Buy");
   PlayRun();
@@ -129,7 +133,15 @@ TEST_F(AdsJourney, TheBannerCoversNoControl) {
 // Rewarded ads
 
 struct Rewarded {
-  enum class Where { Lobby, HudShop, EndScreen, Workshop, WorkshopAfterRun, WorkshopAfterMerge };
+  enum class Where {
+    Lobby,
+    HudShop,
+    SkinShop,
+    EndScreen,
+    Workshop,
+    WorkshopAfterRun,
+    WorkshopAfterMerge
+  };
 
   std::string placement;
   Where where;
@@ -169,6 +181,10 @@ class RewardedJourney : public MonetisationJourney, public testing::WithParamInt
   void GoTo(const Rewarded& ad) {
     using enum Rewarded::Where;
     if (ad.where == HudShop) Press(ad.button);
+    if (ad.where == SkinShop) {
+      Press("Lobby.Shop");
+      Press("Shop.Item.2");
+    }
     if (ad.where == EndScreen || ad.where == WorkshopAfterRun) PlayRun();
     if (ad.where == WorkshopAfterRun) Press("End.NoThanks");
     if (ad.where == Workshop || ad.where == WorkshopAfterMerge) Press("Lobby.Workshop");
@@ -213,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         Upgrade("rw_upgrade_bounciness", "Bounciness"), Upgrade("rw_upgrade_income", "Income"),
         Rewarded{"rw_popup_support_coin", HudShop, "Hud.Shop.Coin", kCoins},
         Rewarded{"rw_popup_support_gear", HudShop, "Hud.Shop.Gear", kGears},
+        Rewarded{"rw_shop_skin_unlock", SkinShop, "Shop.Buy.Ads",
+                 "Quorvane.ShopSkin.Unlocked.Engine.2"},
         Rewarded{"rw_end_game_triple_coin", EndScreen, "End.Triple", kCoins},
         Rewarded{"rw_merge_buy_tire_base", Workshop, "Workshop.Buy.Video"},
         Rewarded{"rw_merge_buy_tire_enter_merge_mode", WorkshopAfterRun, "Workshop.RewardTire"},

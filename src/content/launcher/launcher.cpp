@@ -27,7 +27,7 @@ Ref<Node> AddClubPose(Ref<Node> machine, std::string name, float swing, float li
 
 void AddStrikePoses(EnginessWheel& machine) {
   const auto poses = machine.node->AddChild("Poses");
-  machine.transformClubInit = AddClubPose(poses, "ClubRest", 5, 66);
+  machine.transformClubInit = AddClubPose(poses, "ClubRest", -112, 105);
   machine.transformClubStartAnim = AddClubPose(poses, "ClubReady", -85, 35);
   machine.transformClubMove_1 = AddClubPose(poses, "ClubFirstHit", 10, 0);
   machine.transformClubMove_2 = AddClubPose(poses, "ClubSecondHit", 15, 0);

@@ -182,14 +182,14 @@ Model Radial() {
              kGold, {.axis = Axis::X, .sides = 14})
       .Extrude(kit::StarOutline(5, 0.4f, 0.8f), 0.1f, kGold,
                {.at = {0.72f, 0, 0}, .axis = Axis::X, .glow = 0.4f});
-  for (const float degrees : {-80.0f, -40.0f, 0.0f, 40.0f, 80.0f}) {
-    engine.Add(cylinder, {.turn = {degrees, 0, 0}});
+  for (const float degrees : {-72.0f, -36.0f, 0.0f, 36.0f, 72.0f}) {
+    engine.Add(cylinder, {.turn = {degrees, 0, 0}, .scale = {1, 0.88f, 0.92f}});
   }
   return engine;
 }
 
 void AnimateRadial(Ref<Node> root, Ref<Node> body) {
-  constexpr Vec3 kCrown{0, 1.5f, 0};
+  constexpr Vec3 kCrown{0, 1.35f, 0};
   constexpr Color kColor = Rgb(0xffe14d);
   const auto animation =
       Animate<RadiantEngineAnimation>(root, body, SoundType::Shoot_Engine_Radial);

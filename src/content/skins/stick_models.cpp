@@ -49,7 +49,7 @@ Model GolfClub() {
   return Grip(kGreen, kWhite)
       .Cylinder(0.08f, 1.3f, kChrome, {.at = {0, 1.6f, 0}})
       .TaperedCylinder(0.1f, 0.19f, 0.55f, kDark, {.at = {0, 2.3f, 0}})
-      .Add(head, {.at = {0.45f, 2.62f, 0}, .turn = {0, 0, 22}});
+      .Add(head, {.at = {0.36f, 2.58f, 0}, .turn = {0, 0, 18}, .scale = {0.9f, 0.8f, 0.9f}});
 }
 
 Model FriedEgg() {

@@ -2,6 +2,7 @@
 
 #include "content/maps/map_list.h"
 #include "content/progression/progression_tables.h"
+#include "content/skins/skin_catalogue.h"
 #include "content/tires/tire_models.h"
 #include "engine/core/json.h"
 #include "engine/storage/files.h"
@@ -65,6 +66,10 @@ TEST_F(ProgressionTablesTest, ABadValueIsRefusedWithItsFileAndKey) {
       {"run_rewards.json", ReadRunRewards, "/coinsByLevel", {100, 200}, "coinsByLevel"},
       {"maps.json", ReadMapList, "/maps/1/id", "", "maps[1].id"},
       {"maps.json", ReadMapList, "/maps/5/id", "city_1", "maps[5].id"},
+      {"skins.json", SkinCatalogue::Read, "/Stick", Json::array(), "Stick"},
+      {"skins.json", SkinCatalogue::Read, "/Engine/2/id", 1, "Engine[2].id"},
+      {"skins.json", SkinCatalogue::Read, "/Engine/1/model", "Bat", "Engine[1].model"},
+      {"skins.json", SkinCatalogue::Read, "/Engine/1/price", -5, "Engine[1].price"},
   };
   for (const auto& c : cases) {
     Json json = *ParseJson(*ReadFile(Env().assetFolder / c.file));
