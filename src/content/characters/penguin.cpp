@@ -31,8 +31,13 @@ Model Body() {
               {0.38f, 1.45f},
               {0, 1.64f}},
              kCoat, {.glow = 0.2f})
-      .Sphere(0.44f, kWhite,
-              {.at = {0, 0.53f, 0.27f}, .scale = {1, 1.1f, 0.85f}, .sides = 6, .glow = 0.6f})
+      .Dome(0.37f, kWhite,
+            {.at = {0, 0.52f, 0.44f},
+             .turn = {-6, 0, 0},
+             .scale = {0.95f, 1.1f, 0.6f},
+             .axis = Axis::Z,
+             .glow = 0.6f,
+             .bottom = false})
       .Cone(0.13f, 0.3f, kBeak,
             {.at = {0, 1.18f, 0.52f}, .axis = Axis::Z, .sides = 4, .glow = 0.5f, .bottom = false})
       .AddPair(eye, {.at = {0.16f, 1.33f, 0.39f}, .turn = {-10, 12, 0}})

@@ -33,12 +33,12 @@ void AddBoneBody(BasicRagdoll& ragdoll, Ref<Node> bone, Part part) {
   collider->SetTrigger(true);
   const auto body = bone->Add<RigidBody>();
   body->SetKinematic(true);
-  body->SetMass(part == Part::Torso ? 30 : 5);
-  body->SetDamping(0.3f, 0.6f);
+  body->SetMass(part == Part::Torso ? 45 : 5);
+  body->SetDamping(0.3f, 0.3f);
   if (part != Part::Torso) {
     const auto joint = bone->Add<Joint>();
     joint->connected = ragdoll.bones.front();
-    joint->swingLimit = part == Part::Head ? 30 : 85;
+    joint->swingLimit = part == Part::Head ? 25 : 50;
   }
   ragdoll.boneColliders.push_back(collider);
   ragdoll.bones.push_back(body);
@@ -83,7 +83,7 @@ void KnockOver(StickmanController& man, float rise) {
   man.OnCollided();
   const auto tire = GameQuorvaneController::Instance()->wheelController->WheelMoverController;
   const Vec3 flight(0, rise, tire->StartSpeed() * 1.1f + 4);
-  const Vec3 spin(Random().Range(-5.0f, -2.0f), 0, Random().Chance(0.5f) ? 7 : -7);
+  const Vec3 spin(Random().Range(-5.0f, -2.0f), 0, Random().Chance(0.5f) ? 11 : -11);
   const Ref<Node> hip = man.basicRagdoll->hip;
   for (const Ref<RigidBody> bone : man.basicRagdoll->Bones()) {
     bone->AddForce(flight + glm::cross(spin, bone->node->Position() - hip->Position()),
@@ -148,7 +148,7 @@ void AddDriver(Ref<CarObstacle> car, Color color) {
     const auto man = BuildStickman(node, world, color);
     man->behaviorType = StickmanController::BehaviorType::Drive;
     // Higher than the wreck flies.
-    car->onBroken.Add(man, [man] { KnockOver(*man, 11); });
+    car->onBroken.Add(man, [man] { KnockOver(*man, 12.5f); });
     return man->basicRagdoll->hip;
   });
 }

@@ -85,12 +85,17 @@ Model Smile() {
 }
 
 Model Visor(Color glass, float height) {
-  const Vec3 at = kHeadCenter + Vec3(0, 0.05f, 0.37f);
+  const Vec3 at = kHeadCenter + Vec3(0, 0.05f, 0.35f);
   return Model()
-      .TaperedBox({0.74f, 0.26f, height}, {.size = {0.5f, height - 0.14f}}, glass.Shaded(0.75f),
-                  {.at = at, .axis = Axis::Z, .glow = 0.6f, .bottom = false, .top = glass})
+      .TaperedCylinder(0.41f, 0.28f, 0.26f, glass.Shaded(0.75f),
+                       {.at = at,
+                        .scale = {1, height / 0.68f, 1},
+                        .axis = Axis::Z,
+                        .glow = 0.6f,
+                        .bottom = false,
+                        .top = glass})
       .Quad({0.14f, 0.07f}, kWhite,
-            {.at = at + Vec3(0.13f, height / 2 - 0.15f, 0.14f), .axis = Axis::Z, .glow = 1});
+            {.at = at + Vec3(0.1f, height / 6, 0.14f), .axis = Axis::Z, .glow = 1});
 }
 
 Model GasMask() {
@@ -124,7 +129,7 @@ struct Wardrobe {
   };
 };
 
-// At rest the arms point sideways. About z, the left one (at -x) rises for negative degrees and the
+// At rest he is spread like a star. About z, a left limb (at -x) rises for negative degrees and a
 // right one for positive; about x, positive degrees swing any limb forward.
 
 ClipPtr Cheer() {
@@ -132,8 +137,8 @@ ClipPtr Cheer() {
                       {"Head", {6, 0, 0}, {-14, 0, 0}},
                       {"ArmL", {0, 0, -10}, {0, 0, -58}},
                       {"ArmR", {0, 0, 10}, {0, 0, 58}},
-                      {"LegL", {0, 0, -4}, {0, 0, -26}},
-                      {"LegR", {0, 0, 4}, {0, 0, 26}}});
+                      {"LegL", {0, 0, 11}, {0, 0, -12}},
+                      {"LegR", {0, 0, -11}, {0, 0, 12}}});
 }
 
 ClipPtr Wave() {
@@ -141,8 +146,8 @@ ClipPtr Wave() {
                       {"Head", {0, 0, -4}, {-5, 0, 10}},
                       {"ArmL", {0, 0, 58}, {0, 0, 46}},
                       {"ArmR", {0, 0, 14}, {0, 0, 62}},
-                      {"LegL", {0, 0, -5}, {0, 0, -15}},
-                      {"LegR", {0, 0, 11}, {0, 0, 1}}});
+                      {"LegL", {0, 0, 10}, {}},
+                      {"LegR", {0, 0, -4}, {0, 0, -14}}});
 }
 
 ClipPtr Dance() {
@@ -150,16 +155,16 @@ ClipPtr Dance() {
                        {"Head", {0, 0, -10}, {0, 0, 10}},
                        {"ArmL", {0, 0, -50}, {0, 0, 25}},
                        {"ArmR", {0, 0, -25}, {0, 0, 50}},
-                       {"LegL", {0, 0, -25}, {0, 0, -14}},
-                       {"LegR", {0, 0, 14}, {0, 0, 25}}});
+                       {"LegL", {0, 0, 17}, {0, 0, -14}},
+                       {"LegR", {0, 0, 14}, {0, 0, -17}}});
 }
 
 ClipPtr Walk() {
   return Swing(0.55f, {{"Hip", {8, -8, 0}, {8, 8, 0}},
                        {"ArmL", {45, 0, 55}, {-45, 0, 55}},
                        {"ArmR", {-45, 0, -55}, {45, 0, -55}},
-                       {"LegL", {-42, 0, 0}, {42, 0, 0}},
-                       {"LegR", {42, 0, 0}, {-42, 0, 0}}});
+                       {"LegL", {-42, 0, 13}, {42, 0, 13}},
+                       {"LegR", {42, 0, -13}, {-42, 0, -13}}});
 }
 
 ClipPtr Drive() {

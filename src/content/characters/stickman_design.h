@@ -28,7 +28,7 @@ struct Bone {
 inline constexpr Bone kBones[] = {
     {"Hip", Part::Torso, {0, kHipHeight, 0}},     {"Head", Part::Head, {0, 0.66f, 0}},
     {"ArmL", Part::Arm, {-0.22f, 0.54f, 0}, 90},  {"ArmR", Part::Arm, {0.22f, 0.54f, 0}, -90},
-    {"LegL", Part::Leg, {-0.16f, 0.04f, 0}, 180}, {"LegR", Part::Leg, {0.16f, 0.04f, 0}, 180},
+    {"LegL", Part::Leg, {-0.16f, 0.04f, 0}, 165}, {"LegR", Part::Leg, {0.16f, 0.04f, 0}, -165},
 };
 
 /// White, for a colour or a suit's texture to dress.

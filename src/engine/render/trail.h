@@ -11,8 +11,8 @@ namespace engine {
 /// A ribbon along the way that its node has come.
 class Trail : public Component {
  public:
-  float lifetime = 0.4f;  ///< Seconds of the way that show.
-  float startWidth = 0.5f;
+  float lifetime = 0.4f;    ///< Seconds of the way that show.
+  float startWidth = 0.5f;  ///< The node's scale applies to both widths.
   float endWidth = 0;
   Color startColor = kWhite;
   Color endColor = kWhite.WithAlpha(0);

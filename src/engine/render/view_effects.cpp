@@ -104,12 +104,13 @@ void AddTrail(View& view, const Trail& trail) {
   const std::vector<Trail::Point> points = trail.Points();
   if (points.size() < 2) return;
   BeginBatch(view.effects, nullptr, trail.blend);
+  const float scale = trail.node->WorldScale().x;
   for (size_t i = 0; i < points.size(); ++i) {
     const auto [position, age] = points[i];
     const Vec3 way =
         points[i > 0 ? i - 1 : 0].position - points[std::min(i + 1, points.size() - 1)].position;
     const Vec3 side = Normalized(glm::cross(way, position - view.eye)) *
-                      (Lerp(trail.startWidth, trail.endWidth, age) / 2);
+                      (Lerp(trail.startWidth, trail.endWidth, age) * scale / 2);
     const Color32 color = Fogged(view, position, Lerp(trail.startColor, trail.endColor, age));
     view.effects.vertices.push_back({position - side, {}, color});
     view.effects.vertices.push_back({position + side, {}, color});

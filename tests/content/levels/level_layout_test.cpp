@@ -41,6 +41,7 @@ TEST(LevelLayoutTest, MistakesNameTheFileAndTheKey) {
            {R"("kind": "Car", "at": 10, "high": 2)", "groups[0].high"},
            {R"("kind": "Car", "at": 10, "rows": 2000000000)", "groups[0].rows"},
            {R"("kind": "Car", "at": 390, "rows": 2)", "groups[0]"},
+           {R"("kind": "Stickman", "at": 10, "x": 8, "patrol": 2)", "groups[0]"},
            {R"("kind": "Barrier", "at": 10, "x": 5, "across": 2)", "groups[0]"}}) {
     EXPECT_THAT([&group = group] { Read(group); }, failsAt(key)) << group;
   }

@@ -89,6 +89,10 @@ TEST_F(TrailTest, ShowsTheLastMomentsOfTheWayAndBreaksAtAJump) {
   EXPECT_EQ(trail->Points().front().position.z, 100);
   EXPECT_NEAR(trail->Points().back().position.z, 70, 0.1f);
 
+  // Drawn between two physics steps, it must not poke out in front.
+  trail->node->SetPosition({0, 0, 98.5f});
+  EXPECT_EQ(trail->Points()[1].position.z, 98);
+
   trail->node->SetPosition({});
   RunFrames();
   EXPECT_EQ(trail->Points().size(), 1u);
