@@ -103,9 +103,13 @@ void Pilot::LaunchTire(float force, float aimPixels) {
   game->Up();
 }
 
+void Pilot::WaitForEnd(double timeout) {
+  WaitUntil([&] { return game->State() == "EndGame"; }, timeout);
+}
+
 void Pilot::PlayRun(float force, float aimPixels) {
   LaunchTire(force, aimPixels);
-  WaitUntil([&] { return game->State() == "EndGame"; }, 180);
+  WaitForEnd();
 }
 
 }  // namespace app

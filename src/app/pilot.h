@@ -49,7 +49,8 @@ class Pilot {
   /// From the lobby: taps to play, drags `aimPixels` sideways and lets go when the force slider
   /// shows `force` (0.5 is green, 0.3 yellow, 0.1 red).
   void LaunchTire(float force = 0.5f, float aimPixels = 0);
-  /// The same, and on until the run has ended.
+  void WaitForEnd(double timeout = 180);
+  /// Launches the tire and waits for the end of its run.
   void PlayRun(float force = 0.5f, float aimPixels = 0);
 
  protected:

@@ -19,9 +19,6 @@ class RunTest : public GameTest {
   void WaitForFlight() {
     WaitUntil([] { return !Tire()->WheelBody()->IsKinematic(); });
   }
-  void WaitForEnd(double timeout) {
-    WaitUntil([this] { return game->State() == "EndGame"; }, timeout);
-  }
 
   static auto Controller() { return GameQuorvaneController::Instance(); }
   static engine::Ref<EnginessWheel> Launcher() { return Controller()->MachineWheel; }

@@ -20,10 +20,10 @@ double StatusMegabytes(const std::string& key) {
 
 }  // namespace
 
-double Stopwatch::Now() const {
+double ClockSeconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(_clock, &now);
-  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+  clock_gettime(clock, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 double Samples::Percentile(double percent) const {

@@ -5,16 +5,16 @@
 
 namespace bench {
 
+double ClockSeconds(clockid_t clock);
+
 class Stopwatch {
  public:
   explicit Stopwatch(clockid_t clock = CLOCK_MONOTONIC) : _clock(clock) { Restart(); }
 
-  void Restart() { _start = Now(); }
-  double Milliseconds() const { return Now() - _start; }
+  void Restart() { _start = ClockSeconds(_clock); }
+  double Milliseconds() const { return (ClockSeconds(_clock) - _start) * 1000; }
 
  private:
-  double Now() const;
-
   clockid_t _clock;
   double _start = 0;
 };

@@ -77,24 +77,30 @@ Measure Flight(const std::string& world, int index) {
             const int level = (index + 1) * kLevelsPerWorld;
             Session session(settings);
             session.LaunchAsChampion(level - 1);
-            AddDrawn(report, fmt::format("flight, {} (level {})", world, level),
-                     session.Record([&] { session.FlyThroughWall(); }));
+            const Samples frames = session.Record([&] {
+              session.PlayRun();
+              session.Reach("End.NoThanks");
+            });
+            session.RequireWin();
+            AddDrawn(report, fmt::format("flight, {} (level {})", world, level), frames);
           }};
 }
 
 void Simulation(const Settings& settings, Report& report) {
   Session session(settings);
   session.drawEvery = 0;
-  session.LaunchAsChampion(kLevel20);
-  const Samples campaign = session.Record([&] { session.FlyThroughWall(); });
+  const auto fly = [&](int level) {
+    session.LaunchAsChampion(level);
+    session.LaunchTire();
+    return session.Record([&] { session.WaitForEnd(); });
+  };
+  const Samples campaign = fly(kLevel20);
+  session.RequireWin();
   report.Add("frame without drawing: level 20",
              {{"99th percentile", campaign.Percentile(99), 1, "ms"},
               {"worst", campaign.Worst(), 6, "ms"}});
-
-  session.LaunchAsChampion(kLevel200);
-  const Samples loop = session.Record([&] { session.Fly(); });
   report.Add("frame without drawing: loop level 200",
-             {{"median", loop.Median() / campaign.Median(), 2, "times level 20's"}});
+             {{"median", fly(kLevel200).Median() / campaign.Median(), 2, "times level 20's"}});
 }
 
 void Loading(const Settings& settings, Report& report) {
@@ -124,7 +130,8 @@ void Memory(const Settings& settings, Report& report) {
   session.drawEvery = 10;
   session.LaunchAsChampion(0);
   for (int level = 0; level < kCampaignLevels; ++level) {
-    session.FlyThroughWall();
+    session.PlayRun();
+    session.RequireWin();
     session.ReturnToLobby();
     if (level % kLevelsPerWorld != 0) continue;
     session.VisitShop();
@@ -141,7 +148,7 @@ void Growth(const Settings& settings, Report& report) {
   session.LaunchAsRegular({.level = kLevel20, .tier = 5, .upgrades = 5});
   const auto play = [&](int rounds) {
     for (int round = 0; round < rounds; ++round) {
-      session.Fly();
+      session.PlayRun();
       session.ReturnToLobby();
     }
     session.game->Wait(3);

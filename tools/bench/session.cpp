@@ -32,8 +32,10 @@ void Session::OnLaunched() {
   game->afterFrame = [this] {
     const double milliseconds = _frameWatch.Milliseconds();
     if (_recording) _recording->Add(milliseconds);
-    if (_recording && _trace)
-      fmt::print(stderr, "{} {} {:.3f}\n", _frames, game->State(), milliseconds);
+    if (_recording && _trace) {
+      fmt::print(stderr, "{} {} {:.3f} ms, ended at {:.6f} s\n", _frames, game->State(),
+                 milliseconds, ClockSeconds(CLOCK_MONOTONIC));
+    }
     if (engine::Faults::Count() > 0) throw std::runtime_error("the game had a fault");
   };
 }
@@ -100,13 +102,7 @@ void Session::VisitWorkshop() {
   Reach("Lobby.Play");
 }
 
-void Session::Fly() {
-  PlayRun();
-  Reach("End.NoThanks");
-}
-
-void Session::FlyThroughWall() {
-  Fly();
+void Session::RequireWin() const {
   const auto run = GameQuorvaneController::Instance()->wheelController->EndgameRunInput();
   if (!run.IsLevelUp || run.GearsCollectedInRun == 0) {
     throw std::runtime_error(fmt::format("level {} was not smashed through", run.MapLevel + 1));

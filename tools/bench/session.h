@@ -34,10 +34,8 @@ class Session : public app::Pilot {
   void VisitMaps();
   void VisitWorkshop();
 
-  /// From the lobby until the end screen can be left.
-  void Fly();
-  /// The same; throws unless something was smashed and the wall fell.
-  void FlyThroughWall();
+  /// Throws unless the run that has ended smashed something and broke the wall.
+  void RequireWin() const;
   void ReturnToLobby();
 
  private:

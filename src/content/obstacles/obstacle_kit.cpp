@@ -2,6 +2,7 @@
 
 #include "content/layers.h"
 #include "content/obstacles/obstacles.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "game/run/obstacles/obs_collider_check.h"
 #include "game/run/tire/wheel_mover_controller.h"
@@ -13,6 +14,17 @@ namespace {
 
 constexpr float kDebrisDrawDistance = 90;
 constexpr float kBurstSeconds = 1.2f;
+
+/// Puts a piece away once the camera has left it out of sight, since even a body at rest adds to
+/// every physics step.
+class Litter : public Component {
+  void FixedUpdate() override {
+    const Ref<Camera> camera = Camera::Main();
+    if (camera && camera->node->Position().z - node->Position().z > kDebrisDrawDistance) {
+      node->SetActive(false);
+    }
+  }
+};
 
 /// Aims particles so that, seen from a tire at `speed`, they fan out upward and draw ahead.
 ParticleSettings AheadOfTire(float speed, ParticleSettings settings) {
@@ -54,6 +66,7 @@ Ref<RigidBody> AddDebris(Ref<Node> parent, std::string name, MeshPtr mesh, Vec3 
   const Ref<Node> node = kit::AddMesh(parent, std::move(name), std::move(mesh),
                                       {.at = at, .drawDistance = kDebrisDrawDistance});
   node->layer = layer::kDebris;
+  node->Add<Litter>();
   const Ref<RigidBody> body = node->Add<RigidBody>();
   body->SetDamping(0.3f, 0.8f);
   return body;

@@ -139,7 +139,10 @@ void Node::SetPose(Vec3 position, Quat rotation) {
 
 Vec3 Node::ToLocalPoint(Vec3 world) const {
   const Vec3 inParent = _parent ? _parent->ToLocalPoint(world) : world;
-  return Unscale(glm::conjugate(_localRotation) * (inParent - _localPosition), _localScale);
+  const Vec3 offset = inParent - _localPosition;
+  // Most ancestors only group their children, and this runs for every moving body.
+  if (_localRotation == kIdentity && _localScale == Vec3(1)) return offset;
+  return Unscale(glm::conjugate(_localRotation) * offset, _localScale);
 }
 
 void Node::Moved() {
