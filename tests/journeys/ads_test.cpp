@@ -76,6 +76,19 @@ TEST_F(AdsJourney, InterstitialsWaitForTheGracePeriodAndThenKeepTheirDistance) {
   EXPECT_TRUE(RunEndsInAnAd());
 }
 
+TEST_F(AdsJourney, TheAdThatTriplesTheCoinsIsNotFollowedByAnInterstitial) {
+  for (const char* sandbox : {"{}", R"({"directRevenue": 1})", R"({"rewardedFill": false})"}) {
+    dataFolder.Write("sandbox.json", sandbox);
+    StartWith({{"ads.has_shown_first_interstitial", 1}});
+    PlayRun();
+    Press("End.Triple");
+    WatchAd();
+    WaitUntil([this] { return game->State() == "Merge"; });
+    game->Wait(0.2);
+    EXPECT_FALSE(HasTarget("Sandbox.Ad")) << sandbox;
+  }
+}
+
 TEST_F(AdsJourney, BuyingNoAdsRemovesTheBannerInterstitialsAndAppOpenAds) {
   StartWith({{"ads.has_shown_first_interstitial", 1}});
   ASSERT_TRUE(Shows(kBanner));
@@ -84,6 +97,7 @@ TEST_F(AdsJourney, BuyingNoAdsRemovesTheBannerInterstitialsAndAppOpenAds) {
   Press("Reward.Claim");
   Reach("Lobby.Play");
   EXPECT_FALSE(Shows(kBanner) || HasTarget("Lobby.Offer.NoAds"));
+  EXPECT_EQ(Logged("[RewardGranter]"), 0);
   EXPECT_FALSE(RunEndsInAnAd());
 
   Launch();

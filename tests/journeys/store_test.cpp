@@ -1,4 +1,5 @@
 #include "game/monetisation/rewards/reward_granter.h"
+#include "game/progression/currency/currencies_controller.h"
 #include "monetisation_journey.h"
 
 namespace {
@@ -13,6 +14,16 @@ class StoreJourney : public MonetisationJourney {
     Press("Lobby.Workshop");
     Press("Workshop.Home");
     WaitUntil([this] { return HasTarget("Offer.Close") || HasTarget("Lobby.Play"); });
+    return HasTarget("Offer.Close");
+  }
+
+  /// Has plenty of coins and spends them all; whether an offer then opens by itself.
+  bool GoingBrokeMakesAnOffer() {
+    using namespace Quorvane::Currency;
+    const auto wallet = CurrenciesController::Instance();
+    wallet->Add(CurrencyType::Coin, 1'000'000, "test");
+    wallet->TrySpend(CurrencyType::Coin, wallet->GetBalance(CurrencyType::Coin), "test");
+    game->Wait(0.5);
     return HasTarget("Offer.Close");
   }
 };
@@ -104,11 +115,28 @@ TEST_F(StoreJourney, TheDailyGiftComesAgainAtMidnight) {
 TEST_F(StoreJourney, ANewPlayerSeesNoOfferBeforeTheFirstRun) {
   LaunchToLobby();
   game->Wait(900);
+  EXPECT_FALSE(GoingBrokeMakesAnOffer());
   for (const auto& target : game->Targets()) {
     EXPECT_EQ(target.name.find("Offer"), std::string::npos) << target.name;
   }
-  // With no way out of the lobby but a run, nothing can raise its trigger.
-  EXPECT_FALSE(HasTarget("Lobby.Workshop"));
+
+  PlayRun();
+  Press("End.NoThanks");
+  Reach("Spot_0");
+  EXPECT_TRUE(GoingBrokeMakesAnOffer() && Shows("COIN PACK"));
+}
+
+TEST_F(StoreJourney, AnOfferFollowsARewardedAdOfTheWorkshopButNotOneOfAnUpgrade) {
+  StartWith({{"Quorvane.Upgrade.Level.Speed", 1}});
+  game->Wait(600);
+  Press("Upgrade.Speed.Ads");
+  WatchAd();
+  EXPECT_FALSE(HasTarget("Offer.Close"));
+
+  Press("Lobby.Workshop");
+  Press("Workshop.Buy.Video");
+  WatchAd();
+  EXPECT_TRUE(HasTarget("Offer.Close") && Shows("TICKET PACK"));
 }
 
 TEST_F(StoreJourney, LobbyOffersKeepToTheirDelaySpacingAndCaps) {

@@ -10,6 +10,9 @@ class LoopbackServer {
   /// Where the server stops answering, until it is destroyed.
   enum class Hang { Never, BeforeHeaders, BeforeBody };
 
+  /// A secure server signs a certificate of its own, which is sound but which nobody vouches for.
+  enum class Scheme { Http, Https };
+
   struct Reply {
     int status = 200;
     std::string mediaType = "text/plain";
@@ -25,7 +28,7 @@ class LoopbackServer {
     std::string body;
   };
 
-  LoopbackServer();
+  explicit LoopbackServer(Scheme scheme = Scheme::Http);
   ~LoopbackServer();
 
   /// Sets or replaces the reply to `path`, and gives its address.

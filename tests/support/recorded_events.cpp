@@ -16,3 +16,8 @@ std::vector<std::string> RecordedEvents(const std::filesystem::path& dataFolder,
   }
   return events;
 }
+
+std::vector<std::string> EventNames(std::vector<std::string> events) {
+  for (std::string& event : events) event.erase(event.find(' '));
+  return events;
+}

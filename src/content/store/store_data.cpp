@@ -35,7 +35,7 @@ std::vector<RewardEntry> ReadRewards(const DataValue& list, IdPack id) {
   std::vector<RewardEntry> rewards;
   for (const DataValue& reward : list.Items(1)) {
     rewards.push_back({.type = reward["type"].AsEnum<RewardType>(),
-                       .amount = reward["amount"].Int(0),
+                       .amount = reward["amount"].Int(1),
                        .iconOverride = kit::IconSprite(IconOf(reward["type"])),
                        .labelOverride = reward["label"].TextOr(""),
                        .location = "pack_" + EnumName(id)});
@@ -111,7 +111,8 @@ Manager::OfferDefinition ReadOffer(const DataValue& data, const StoreData& store
 Manager::OfferTriggerConfig ReadGate(const DataValue& data) {
   Manager::OfferTriggerConfig gate{.trigger = ReadTriggers(data["triggers"]),
                                    .enabled = data["enabled"].BoolOr(true),
-                                   .initialDelaySeconds = data["initialDelaySeconds"].Float(0)};
+                                   .initialDelaySeconds = data["initialDelaySeconds"].Float(0),
+                                   .afterFirstRun = true};
   ReadCaps(data, gate);
   return gate;
 }
@@ -129,8 +130,9 @@ struct LoadedStoreData : StoreData {
     for (const auto& offer : file["offers"].Items()) {
       registry.offers.push_back(ReadOffer(offer, *this));
     }
-    for (const auto& gate : file["gates"].Items())
+    for (const auto& gate : file["gates"].Items()) {
       registry.triggerConfigs.push_back(ReadGate(gate));
+    }
     offers = std::make_shared<Manager::OfferRegistry>(std::move(registry));
   }
 };

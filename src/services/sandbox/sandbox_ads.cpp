@@ -58,7 +58,7 @@ class SandboxRewardedAd : public DirectNetwork::RewardedAd,
 
   void Show() override {
     if (!_revenue || std::exchange(_used, true)) return;
-    _latency.Later([this] { Display(); }, kShowSeconds);
+    _latency.Later([self = shared_from_this()] { self->Display(); }, kShowSeconds);
   }
 
   std::optional<std::string> WinningRevenue() const override { return _revenue; }
@@ -136,9 +136,11 @@ void SandboxMediation::Show(Kind kind, const std::string& placement) {
   const bool works = std::exchange(slot.loaded, false) && SandboxOptions::Current().adDisplay;
   AdInfo info = slot.info;
   info.placement = placement;
-  _latency.Later([this, kind, info,
-                  works] { works ? Display(kind, info) : Events(kind).displayFailed.Raise(info); },
-                 kShowSeconds);
+  if (works) {
+    _latency.Later([this, kind, info] { Display(kind, info); }, kShowSeconds);
+  } else {
+    _latency.Later([this, kind, info] { Events(kind).displayFailed.Raise(info); }, kShowSeconds);
+  }
 }
 
 void SandboxMediation::Display(Kind kind, const AdInfo& info) {

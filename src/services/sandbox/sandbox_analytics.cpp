@@ -21,14 +21,12 @@ using engine::Task;
 
 namespace {
 
-/// A server's delay. It runs on under a sheet that holds the game.
-engine::Wait Latency() { return engine::Seconds(0.05f, engine::TimeBase::Host); }
-
-bool IsConnected() { return SandboxOptions::Current().online && engine::IsOnline(); }
+/// It runs on under a sheet that holds the game.
+engine::Wait ServerDelay() { return engine::Seconds(0.05f, engine::TimeBase::Host); }
 
 Task<> ReachServer() {
-  co_await Latency();
-  if (!IsConnected()) throw std::runtime_error("the server cannot be reached");
+  co_await ServerDelay();
+  if (!engine::IsOnline()) throw std::runtime_error("the server cannot be reached");
 }
 
 /// Made up at the first call of an install, and the same from then on.
@@ -46,7 +44,7 @@ class SandboxAnalytics : public AnalyticsPlatform {
   explicit SandboxAnalytics(std::shared_ptr<EventFile> file) : _file(std::move(file)) {}
 
   Task<bool> CheckAndFixDependencies() override {
-    co_await Latency();
+    co_await ServerDelay();
     co_return SandboxOptions::Current().analytics;
   }
   Task<std::string> GetInstallationId() override { return AskForId("installation"); }
@@ -103,8 +101,8 @@ class SandboxAttribution : public Attribution {
 
  private:
   static Task<> Attribute(Callbacks callbacks) {
-    co_await Latency();
-    if (IsConnected()) {
+    co_await ServerDelay();
+    if (engine::IsOnline()) {
       engine::CallIfSet(callbacks.conversionData, R"({"af_status":"Organic"})");
     } else {
       engine::CallIfSet(callbacks.conversionDataFailed, "the server cannot be reached");

@@ -61,6 +61,16 @@ TEST_F(Http, WhatIsUnboundedOrUnsafeFailsWithAReason) {
   }
 }
 
+TEST_F(Http, ACertificateThatNobodyVouchesForIsRefusedBeforeAnythingIsSent) {
+  LoopbackServer impostor(LoopbackServer::Scheme::Https);
+  const auto direct = impostor.Serve("/rates", {.body = "forged"});
+  for (const auto& url : {direct, server.Serve("/old", {.status = 302, .location = direct})}) {
+    const HttpResponse response = Send({url});
+    EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+  }
+  EXPECT_TRUE(impostor.Requests().empty());
+}
+
 TEST_F(Http, AHangingRequestHoldsUpNeitherAnotherNorTheQuit) {
   const auto hanging = server.Serve("/hang", {.hang = Hang::BeforeHeaders});
   Env().http->Send({.url = hanging, .timeoutSeconds = 1e5f},

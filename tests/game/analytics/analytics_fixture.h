@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/services.h"
 #include "game/analytics/facade/game_service.h"
 #include "game/analytics/service/analytic_service.h"
-#include "services/sandbox/sandbox_analytics.h"
 #include "support/engine_test.h"
 #include "support/recorded_events.h"
 
@@ -19,7 +19,7 @@ class AnalyticsFixture : public EngineTest {
 
   /// The service exists from the next frame on, and is ready a few frames later.
   void BeginStart() {
-    services::sandbox::ProvideAnalytics();
+    app::ProvideServices();
     game = Make<GameService>();
   }
 
@@ -40,11 +40,6 @@ class AnalyticsFixture : public EngineTest {
   /// All that the analytics platform has received of these events.
   Lines All(const std::string& prefix) {
     return RecordedEvents(dataFolder.Path(), "analytics", prefix);
-  }
-
-  static Lines Names(Lines events) {
-    for (std::string& event : events) event.erase(event.find(' '));
-    return events;
   }
 
   engine::Ref<GameService> game;

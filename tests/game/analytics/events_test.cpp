@@ -158,7 +158,7 @@ TEST_F(AnalyticsEvents, AttributionGetsOnlyWhatTheRemoteFilterPasses) {
     Analytics::LogLevelStart("0", "campaign");
     Analytics::LogLevelWin("0", 0, "campaign");
     Analytics::LogEventByName("direct");
-    EXPECT_EQ(Names(Attributed()), expected) << filter;
+    EXPECT_EQ(EventNames(Attributed()), expected) << filter;
     EXPECT_EQ(Sent().size(), 3u) << filter;
   }
   EXPECT_EQ(RecordedEvents(dataFolder.Path(), "attribution", "halvex_session_start"), Lines{});
@@ -187,7 +187,8 @@ TEST_F(AnalyticsEvents, ARecordWithoutAnEventFailsAtTheFirstBackEnd) {
 TEST_F(AnalyticsEvents, TheLibrarysImpressionsAddUpToThresholdsWithoutBanners) {
   Start(kPassEverything);
   AdsHelper::LogAdImpression(Service(), "a", AdsType::Banner, "Max", "n", 100);
-  EXPECT_EQ(Names(Sent()), (Lines{"ad_impression", "ad_impression_retarget", "ad_impression_Max"}));
+  EXPECT_EQ(EventNames(Sent()),
+            (Lines{"ad_impression", "ad_impression_retarget", "ad_impression_Max"}));
   for (int value = 1; value <= 6; ++value) {
     AdsHelper::LogAdImpression(Service(), "a", AdsType::Rewarded, "Max", "n", value);
   }
@@ -233,8 +234,8 @@ TEST_F(AnalyticsEvents, RevenueWindowsAreSharedByBothKindsOfAdAndSpanLaunches) {
   for (int count = 4; count < 30; ++count) AnalyticsRevenueAds::SendEventAdsInter(mediated);
   Sent();
   AnalyticsRevenueAds::SendEventAdsInter(mediated);
-  EXPECT_EQ(Names(Sent()), (Lines{"ad_impression_threshold_3", "ad_impression_threshold_5",
-                                  "ad_impression_threshold_10"}));
+  EXPECT_EQ(EventNames(Sent()), (Lines{"ad_impression_threshold_3", "ad_impression_threshold_5",
+                                       "ad_impression_threshold_10"}));
 }
 
 TEST_F(AnalyticsEvents, DaysAreCountedFromTheMidnightOfADate) {

@@ -60,7 +60,7 @@ TEST_F(RemoteConfig, AMalformedFileIsAFailedFetch) {
 }
 
 TEST_F(RemoteConfig, FetchedValuesLastThroughTheCacheDurationAndThroughAFailure) {
-  services::sandbox::ProvideAnalytics();
+  app::ProvideServices();
   RemoteConfigService config(std::make_unique<FirebaseRemoteConfigService>(
       1h, services::RemoteValues::Texts{{"a", "7"}, {"b", "8"}}));
   dataFolder.Write("remote_config.json", R"({"a": 1, "appsflyer_config": {"Enable": true}})");

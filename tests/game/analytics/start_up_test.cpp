@@ -1,4 +1,5 @@
 #include "analytics_fixture.h"
+#include "engine/storage/data_value.h"
 #include "game/analytics/backends/apps_flyer_service.h"
 #include "game/analytics/facade/analytics.h"
 #include "game/analytics/helpers/level_log_builder.h"
@@ -17,8 +18,9 @@ class AnalyticsStartUp : public AnalyticsFixture {
     std::string value;
     for (const std::string& line : All("set_user_property")) {
       const std::string start = "set_user_property {\"" + key + "\":\"";
-      if (line.starts_with(start))
+      if (line.starts_with(start)) {
         value = line.substr(start.size(), line.size() - start.size() - 2);
+      }
     }
     return value;
   }
@@ -66,8 +68,9 @@ TEST_F(AnalyticsStartUp, ALaterLaunchReportsWhatWasPlayedBefore) {
   Start();
   using namespace Helpers;
   for (int i = 0; i < 4; ++i) LevelLogBuilder(Service()).CreateMainModeStartLevel(1).LogRequest();
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     LevelLogBuilder(Service()).CreateMainModeWinLevel(1, 10s).LogRequest();
+  }
   LevelLogBuilder(Service()).CreateMainModeQuitLevel(1, 20s).LogRequest();
   LevelLogBuilder(Service()).CreateWinLevel(1, "campaign", 99s).LogRequest();
   ItemHelper::LogSpendItem(Service(), "bomb", 5, "");
@@ -189,13 +192,39 @@ TEST_F(AnalyticsStartUp, WithoutAnyPlatformItEndsUnreadyAndRemovesItsSessionObje
 }
 
 TEST_F(AnalyticsStartUp, TheAttributionOfTheInstallReachesItsListeners) {
-  services::sandbox::ProvideAnalytics();
+  app::ProvideServices();
   const auto attribution = std::make_shared<AppsFlyer::AppsFlyerService>("", "", false);
   AppsFlyer::AttributionData data;
   attribution->OnConversionDataSuccess.Add(attribution.get(), [&](const auto& got) { data = got; });
   Spawn(attribution->Initialize());
   RunSeconds(1);
   EXPECT_EQ(data, (AppsFlyer::AttributionData{{"af_status", "Organic"}}));
+}
+
+TEST_F(AnalyticsStartUp, AMalformedFileOfSettingsStopsTheStartWithoutQuotingASecret) {
+  struct Case {
+    const char* file;
+    const char* text;
+    const char* reason;
+  };
+  for (const auto& [file, text, reason] :
+       {Case{"settings.json", R"({"attribution": {"devKey": "top-secret)", "not valid JSON"},
+        {"settings.json", R"({"attribution": {"devKey": ["top-secret"]}})",
+         "attribution.devKey: expected a text"},
+        {"sandbox.json", "[]", "top level: expected an object"},
+        {"sandbox.json", R"({"purchase": "steal"})", "purchase: expected one of ask fail defer"}}) {
+    dataFolder.Write(file, text);
+    Relaunch();
+    std::string message;
+    try {
+      app::ProvideServices();
+    } catch (const DataError& error) {
+      message = error.what();
+    }
+    EXPECT_NE(message.find(fmt::format("{}: {}", file, reason)), std::string::npos) << message;
+    EXPECT_EQ(message.find("top-secret"), std::string::npos) << message;
+    dataFolder.Write(file, "{}");
+  }
 }
 
 TEST_F(AnalyticsStartUp, AFullEventFileIsSetAside) {

@@ -1,3 +1,4 @@
+#include "engine/storage/prefs.h"
 #include "game/monetisation/ads/ads_helper.h"
 #include "game/monetisation/ads/ads_manager.h"
 #include "game/monetisation/ads/hybrid_mediation_controller.h"
@@ -146,6 +147,32 @@ TEST_F(AdRequests, OnlyTheMediationOnlyBackEndPassesOnRewardedRevenue) {
     EXPECT_EQ(ZephlinAdManager::IsCappingShowInterAds(), hybrid);
   }
   EXPECT_EQ(paid, 2);
+}
+
+TEST_F(AdRequests, FullScreenAdsCountTowardTheRevenueThresholdsAndTheBannerDoesNot) {
+  const auto counted = [] { return engine::Prefs::GetInt("NumberShowAdsThre10"); };
+  StartServices();
+  StartMediationOnly(TypeAdsMax::Inter | TypeAdsMax::Banner | TypeAdsMax::Reward);
+  EXPECT_EQ(Events("ad_impression_halvex").size(), 1u);
+  EXPECT_EQ(counted(), 0);
+
+  AdManager::Instance()->ShowAOA();
+  WatchAd();
+  ZephlinAdManager::ShowInterstitial("place");
+  WatchAd();
+  AskForReward();
+  WatchAd();
+  EXPECT_EQ(counted(), 3);
+}
+
+TEST_F(AdRequests, ADirectAdIsShownAndPaysEvenIfAReloadReplacesItInTheSameFrame) {
+  StartServices();
+  Sandbox().directRevenue = 1;
+  StartHybrid();
+  ZephlinAdManager::ShowAdsReward([this] { ++paid; }, "place", true);
+  engine::Scenes::Find<HybridMediationController>()->LoadRewardedAd();
+  WatchAd();
+  EXPECT_EQ(paid, 1);
 }
 
 TEST_F(AdRequests, AResumeShowsAnAppOpenAdUnlessItEndsAnAd) {

@@ -57,8 +57,6 @@ class MonetisationTest : public EngineTest {
 
   /// The names of the analytics service's events that start with `prefix`, in order.
   Names Events(const std::string& prefix) {
-    Names events = RecordedEvents(dataFolder.Path(), "analytics", prefix);
-    for (std::string& event : events) event.erase(event.find(' '));
-    return events;
+    return EventNames(RecordedEvents(dataFolder.Path(), "analytics", prefix));
   }
 };

@@ -2,6 +2,7 @@
 #include "game/monetisation/native/ad_paid_event.h"
 #include "game/monetisation/native/native_ad_object.h"
 #include "game/monetisation/native/native_ads_mananger.h"
+#include "game/monetisation/store/iap_pack.h"
 #include "monetisation_fixture.h"
 
 namespace {
@@ -117,6 +118,17 @@ TEST_F(NativeAds, TheNativeBannerReplacesTheMediationsOnceItLoads) {
   RunSeconds(1);
   EXPECT_TRUE(Shows("Native library"));
   EXPECT_FALSE(Shows("Mediation"));
+}
+
+TEST_F(NativeAds, NoBannerComesBackAfterNoAdsWasBoughtWhenTheNativeOneFailsToReload) {
+  StartServices();
+  StartAllAds();
+  ASSERT_TRUE(Shows("Your banner here"));
+  Quorvane::Monetization::Packs::NoAdsPack().OnPurchaseSuccess();
+  Sandbox().online = false;
+  RunSeconds(3);
+  EXPECT_GT(Logged("[test-native-banner] NoNetwork"), 0);
+  EXPECT_FALSE(Shows("Your banner here"));
 }
 
 TEST_F(NativeAds, AMalformedPaidMessageIsDropped) {

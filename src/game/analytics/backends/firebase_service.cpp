@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "engine/storage/prefs.h"
 #include "game/analytics/events/event_names.h"
+#include "game/analytics/metrics/stored_totals.h"
 #include "services/analytics_platform.h"
 #include "services/registry.h"
 
@@ -87,14 +87,14 @@ void FirebaseService::CountTowardThresholds(double revenue, ExtraParams paramete
   const auto value = std::ranges::find_if(parameters, isValue);
   parameters.erase(std::remove_if(value + 1, parameters.end(), isValue), parameters.end());
 
-  const int count = engine::SaturatingAdd(FirebaseAdsPref::AdsThresholdCount(), 1);
-  FirebaseAdsPref::SetAdsThresholdCount(count);
+  const int count = AddToStoredCount(kCountKey, 1);
   for (const int threshold : FirebaseAdsPref::Thresholds) {
-    const double sum = FirebaseAdsPref::GetRevenueInThreshold(threshold) + revenue;
-    const bool reached = count % threshold == 0;
-    FirebaseAdsPref::SetRevenueInThreshold(threshold, reached ? 0 : static_cast<float>(sum));
-    if (!reached) continue;
-    *value = {ParamName::VALUE, sum};
+    if (count % threshold != 0) {
+      AddToStoredSum(RevenueKey(threshold), revenue);
+      continue;
+    }
+    *value = {ParamName::VALUE, FirebaseAdsPref::GetRevenueInThreshold(threshold) + revenue};
+    FirebaseAdsPref::SetRevenueInThreshold(threshold, 0);
     SendEvent(fmt::format(EventName::AD_IMPRESSION_THRESHOLD, threshold), parameters);
   }
 }

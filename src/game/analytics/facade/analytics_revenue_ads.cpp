@@ -45,8 +45,7 @@ ImpressionData AsImpression(const Zephlin::AdPaidEvent& paid) {
 }
 
 double RevenueMultiplier(double fallback) {
-  const auto* config = GameService::FindRemoteConfig();
-  return config ? config->GetDoubleValue("config_multi_rev_to_AF", fallback) : fallback;
+  return GameService::RemoteNumber("config_multi_rev_to_AF", fallback);
 }
 
 void LogImpression(const std::string& event, const char* platform, const ImpressionData& data,

@@ -30,6 +30,16 @@ Runtime::RemoteConfigService* GameService::FindRemoteConfig() {
   return instance ? instance->RemoteConfigService() : nullptr;
 }
 
+bool GameService::RemoteSwitch(const std::string& key, bool fallback) {
+  const auto* config = FindRemoteConfig();
+  return config ? config->GetBoolValue(key, fallback) : fallback;
+}
+
+double GameService::RemoteNumber(const std::string& key, double fallback) {
+  const auto* config = FindRemoteConfig();
+  return config ? config->GetDoubleValue(key, fallback) : fallback;
+}
+
 void GameService::Start() {
   _analyticService = std::make_shared<Runtime::AnalyticService>(
       std::make_shared<Runtime::AppsFlyer::AppsFlyerService>(DevKey(), AppIDIOS(),

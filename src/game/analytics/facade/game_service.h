@@ -16,8 +16,9 @@ class GameService : public Singleton<GameService> {
 
   bool IsShowDebugAppsFlyer = false;
 
-  bool FirebaseInitialized = false;  ///< Rises once the user properties were sent.
-  bool IsGetConfigDone = false;      ///< Rises when the fetch has ended, well or badly.
+  bool FirebaseInitialized = false;       ///< Rises once the user properties were sent.
+  bool IsGetConfigDone = false;           ///< Rises when the fetch has ended, well or badly.
+  bool IsLoadRemoteConfigSucces = false;  ///< Never rises: wait for `IsGetConfigDone` instead.
 
   /// Null until this component has started.
   Halvex::Analytics::Runtime::AnalyticService* AnalyticService() const {
@@ -31,6 +32,9 @@ class GameService : public Singleton<GameService> {
   /// The two services of `Instance`; null also when there is no instance.
   static Halvex::Analytics::Runtime::AnalyticService* FindAnalytics();
   static Halvex::Analytics::Runtime::RemoteConfigService* FindRemoteConfig();
+  /// Remote values that give their fallback also before there is a remote configuration.
+  static bool RemoteSwitch(const std::string& key, bool fallback);
+  static double RemoteNumber(const std::string& key, double fallback);
 
  private:
   void Start() override;

@@ -20,8 +20,9 @@ void DefaultJsonSerializer::Read(const std::string& text,
 
   Json record = Json::object();
   for (const auto& member : json->items()) {
-    if (!member.value().is_null())
+    if (!member.value().is_null()) {
       record[engine::ToLower(member.key())] = std::move(member.value());
+    }
   }
   take(record);
 }

@@ -5,9 +5,9 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "game/analytics/facade/analytics.h"
+#include "game/analytics/facade/game_service.h"
 #include "game/analytics/helpers/event_helpers.h"
 #include "game/foundation/common/debug_custom.h"
-#include "game/monetisation/ads/ad_rules.h"
 #include "game/monetisation/ads/ads_helper.h"
 #include "game/monetisation/ads/mediation_manager.h"
 #include "game/monetisation/native/native_ads_mananger.h"
@@ -167,7 +167,8 @@ void ZephlinAdManager::Init() {
 
 bool ZephlinAdManager::IsCappingShowInterAds() {
   const auto elapsed = engine::Clock::LocalNow() - engine::AppLocal<Capping>().cappedTimeInterAds;
-  return engine::TotalSeconds(elapsed) < RemoteNumber("config_capping_time_show_inter_ads", 45);
+  return engine::TotalSeconds(elapsed) <
+         GameService::RemoteNumber("config_capping_time_show_inter_ads", 45);
 }
 
 void ZephlinAdManager::ResetCappingTimeAds() {

@@ -2,8 +2,8 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/scenes.h"
+#include "game/analytics/facade/game_service.h"
 #include "game/monetisation/ads/ad_manager.h"
-#include "game/monetisation/ads/ad_rules.h"
 #include "game/monetisation/ads/ads_helper.h"
 #include "game/monetisation/offers/offer_manager.h"
 
@@ -21,7 +21,7 @@ void AdsManager::Awake() {
   }
   engine::Scenes::KeepAcrossScenes(node);
   _firstShownSeconds =
-      Zephlin::RemoteNumber("config_time_show_first_interstitial", firstShownFallback);
+      GameService::RemoteNumber("config_time_show_first_interstitial", firstShownFallback);
   if (const auto ads = Zephlin::AdManager::Instance()) ads->LoadAds();
 }
 

@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "game/analytics/facade/analytics_revenue_ads.h"
+#include "game/analytics/facade/game_service.h"
 #include "game/analytics/helpers/event_helpers.h"
 #include "game/foundation/common/debug_custom.h"
 #include "game/monetisation/ads/ad_manager.h"
-#include "game/monetisation/ads/ad_rules.h"
 #include "services/registry.h"
 #include "services/settings.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kDirectNetworkName = "Pangle_Direct";
 
-bool IsDirectNetworkEnabled() { return RemoteSwitch("enable_pangle_hybrid", true); }
+bool IsDirectNetworkEnabled() { return GameService::RemoteSwitch("enable_pangle_hybrid", true); }
 
 }  // namespace
 

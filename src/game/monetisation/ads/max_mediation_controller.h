@@ -23,6 +23,8 @@ class MaxMediationController : public MediationController {
   void OnRewardedDisplayed(const AdInfo& ad) override;
   void OnRewardReceived(const AdInfo& ad) override;
   void OnRewardedRevenuePaid(const AdInfo& ad) override { OnInterstitialRevenuePaid(ad); }
+  /// Not registered: it would keep rewarded ads from counting toward the thresholds.
+  static void OnVideoRevenuePaid(const AdInfo& ad) { ReportRevenueAs(ad, "video_reward"); }
 };
 
 }  // namespace Zephlin

@@ -99,6 +99,12 @@ ImpressionData MediationController::ToImpression(const AdInfo& ad) {
           .AdFormat = ad.adFormat};
 }
 
+void MediationController::ReportRevenueAs(const AdInfo& ad, const std::string& format) {
+  ImpressionData impression = ToImpression(ad);
+  impression.AdFormat = format;
+  AnalyticsRevenueAds::SendEvent(impression);
+}
+
 void MediationController::ReportFullScreenRevenue(const ImpressionData& impression) {
   AnalyticsRevenueAds::SendEvent(impression);
   AnalyticsRevenueAds::SendEventAdsInter(impression);
@@ -270,9 +276,7 @@ void MediationController::SetUpBanner() {
   events.clicked.Add(this, [](const AdInfo&) { Log::Info("Banner ad clicked"); });
   events.revenuePaid.Add(this, [](const AdInfo& ad) {
     Log::Info("Banner ad revenue paid");
-    ImpressionData impression = ToImpression(ad);
-    impression.AdFormat = "banner";
-    AnalyticsRevenueAds::SendEvent(impression);
+    ReportRevenueAs(ad, "banner");
   });
 }
 
@@ -337,8 +341,6 @@ void MediationController::OnMRecLoadFailed(Mediation::Error /*error*/) {
   _isMRecLoaded = false;
 }
 
-void MediationController::OnMRecRevenuePaid(const AdInfo& ad) {
-  AnalyticsRevenueAds::SendEvent(ToImpression(ad));
-}
+void MediationController::OnMRecRevenuePaid(const AdInfo& ad) { ReportRevenueAs(ad, ad.adFormat); }
 
 }  // namespace Zephlin

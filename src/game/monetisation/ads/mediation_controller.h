@@ -50,6 +50,8 @@ class MediationController : public engine::Component, public IMediationManager {
 
   virtual void OnInterstitialHidden(const AdInfo& ad);
   void OnInterstitialRevenuePaid(const AdInfo& ad);
+  /// Not registered: app-open ads go to the handler above, to count toward the thresholds.
+  static void OnAppOpenRevenuePaid(const AdInfo& ad) { ReportRevenueAs(ad, ""); }
 
   virtual void OnRewardedLoaded(const AdInfo& ad);
   virtual void OnRewardedLoadFailed(services::Mediation::Error error);
@@ -65,6 +67,7 @@ class MediationController : public engine::Component, public IMediationManager {
   void ReportShowCompleted(const AdInfo& ad, AdsType type) const;
   static void PayReward();
   static ImpressionData ToImpression(const AdInfo& ad);
+  static void ReportRevenueAs(const AdInfo& ad, const std::string& format);
   /// Also counts it toward the impression thresholds.
   static void ReportFullScreenRevenue(const ImpressionData& impression);
 

@@ -27,11 +27,13 @@ AdPaidEvent ReadJson(const std::string& message) {
   auto json = engine::ParseJson(message);
   if (!json || !json->is_object()) return event;
   for (const auto& [key, field] : kTextFields) {
-    if (const auto& value = (*json)[key]; value.is_string())
+    if (const auto& value = (*json)[key]; value.is_string()) {
       event.*field = value.get<std::string>();
+    }
   }
-  if (const auto& value = (*json)["Revenue"]; value.is_number())
+  if (const auto& value = (*json)["Revenue"]; value.is_number()) {
     event.Revenue = value.get<double>();
+  }
   return event;
 }
 

@@ -14,6 +14,7 @@
 namespace Zephlin {
 
 using engine::Log;
+using Quorvane::Monetization::Helpers::AdsHelper;
 
 void NativeAdsMananger::Awake() {
   ReplaceInstance(this);
@@ -80,7 +81,7 @@ void NativeAdsMananger::OnCloseAds() {
 }
 
 void NativeAdsMananger::ShowBanner(int refreshInterval) {
-  if (!_isInit || Quorvane::Monetization::Helpers::AdsHelper::IsNoAds()) return;
+  if (!_isInit || AdsHelper::IsNoAds()) return;
   try {
     Slot(PlacementAdsNative::BANNER)
         .ShowAdBanner(refreshInterval, {}, {}, NativeBannerPosition::Bottom);
@@ -105,12 +106,14 @@ engine::Routine NativeAdsMananger::ReplaceMediationBanner() {
     return service && service->IsGetConfigDone;
   });
   if (!PrefersNativeBanner()) co_return;
-  ShowBanner(engine::TruncateToInt(RemoteNumber("config_time_refresh_banner_native", 10)));
+  ShowBanner(
+      engine::TruncateToInt(GameService::RemoteNumber("config_time_refresh_banner_native", 10)));
   if (const auto ads = AdManager::Instance()) ads->HideBanner();
 }
 
 void NativeAdsMananger::OnBannerLoadFail() {
-  if (std::exchange(_isShowBannerBackup, true)) return;
+  // Buying no-ads closes the banner, whose slot then loads again and may fail for the first time.
+  if (std::exchange(_isShowBannerBackup, true) || AdsHelper::IsNoAds()) return;
   if (const auto ads = AdManager::Instance()) ads->ShowBanner();
 }
 

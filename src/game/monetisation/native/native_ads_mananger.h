@@ -20,7 +20,8 @@ class NativeAdsMananger : public engine::Component, public SceneSingleton<Native
   // Both have an entry for each `PlacementAdsNative`.
   std::vector<std::string> listAdsUnits;
   std::vector<engine::Ref<NativeAdObject>> listNativeAdObjects;
-  engine::Action ActOnBannerLoaded;
+  engine::Action ActOnBannerLoaded;  ///< At the banner's first load.
+  engine::Action ActCollabClose;     ///< For a collapsible ad, which the game does not show.
 
   void Init();
   /// True when a native full-screen ad is shown or already was. The no-ads rule is the caller's.

@@ -40,8 +40,9 @@ void OfferPopup::Show() {
   if (closeButton) closeButton->onClick.Add(this, &OfferPopup::Hide);
   if (iapButton) iapButton->SetPack(pack);
   if (adButton) adButton->SetPack(pack);
-  if (const auto* report = ReportOf(pack))
+  if (const auto* report = ReportOf(pack)) {
     Analytics::LogPopupShow(report->popupId, report->location);
+  }
 }
 
 void OfferPopup::BindViews() {

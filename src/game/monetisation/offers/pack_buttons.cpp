@@ -63,8 +63,9 @@ void IapPurchaseButton::HandlePurchaseSuccess(IdPack id, bool success) {
 }
 
 void RewardAdButton::Awake() {
-  if (const auto button = node->Get<Button>())
+  if (const auto button = node->Get<Button>()) {
     button->onClick.Add(this, &RewardAdButton::OnClicked);
+  }
 }
 
 void RewardAdButton::OnClicked() {

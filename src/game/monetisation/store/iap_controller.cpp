@@ -27,7 +27,7 @@ std::string GrantedKey(const services::Purchase& purchase) {
   return "iap.granted." + purchase.transactionId;
 }
 
-void DescribeProducts(const std::vector<Product>& products) {
+void LogAvailableProducts(const std::vector<Product>& products) {
   DebugCustom::Log("Available items:");
   for (const Product& product : products) {
     if (!product.availableToPurchase) continue;
@@ -36,6 +36,9 @@ void DescribeProducts(const std::vector<Product>& products) {
                                  about.localizedDescription, about.isoCurrencyCode,
                                  about.localizedPrice, about.localizedPriceString));
   }
+}
+
+void LogProductIds(const std::vector<Product>& products) {
   for (const Product& product : products) {
     DebugCustom::Log(fmt::format("id: {}\nstore-specific id: {}\ntype: {}\nenabled: {}\n",
                                  product.id, product.storeSpecificId, EnumName(product.type),
@@ -77,8 +80,9 @@ std::vector<ProductDefinition> IapController::ProductDefinitions() const {
 
 void IapController::OnInitialized() {
   _store = &services::Get<Store>();
-  DescribeProducts(_store->Products());
+  LogAvailableProducts(_store->Products());
   ReadPrices();
+  LogProductIds(_store->Products());
 }
 
 void IapController::ReadPrices() {
@@ -92,6 +96,10 @@ void IapController::ReadPrices() {
 }
 
 void IapController::OnInitializeFailed(StoreFailure error, const std::string& /*message*/) {
+  OnInitializeFailed(error);
+}
+
+void IapController::OnInitializeFailed(StoreFailure error) {
   Log::Info("Billing failed to initialize!");
   switch (error) {
     case StoreFailure::PurchasingUnavailable:

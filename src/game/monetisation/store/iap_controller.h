@@ -55,6 +55,7 @@ class IapController : public engine::Component,
   void SetItemBuySuccessed(IdPack /*idPack*/) {}
 
   void OnInitialized() override;
+  void OnInitializeFailed(services::StoreFailure error);
   void OnInitializeFailed(services::StoreFailure error, const std::string& message) override;
   void ProcessPurchase(const services::Purchase& purchase) override;
   void OnPurchaseFailed(const services::Product& item, services::PurchaseFailure reason) override;

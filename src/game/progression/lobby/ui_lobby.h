@@ -26,6 +26,8 @@ class UiLobby : public UiPopup {
   /// Hidden until the player has started a first run.
   std::vector<engine::Ref<ButtonPopup>> popupbuttons;
 
+  static bool HasStartedFirstRun();
+
   void InitializeLobby();
   void SetVisible(bool visible) override { visible ? Open() : Close(); }
   void ShowUpgradeUI();
