@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "content/kit/ui_effects.h"
 #include "content/kit/ui_kit.h"
 #include "content/maps/map_picture.h"
+#include "content/worlds/world_look.h"
 #include "engine/audio/audio.h"
+#include "engine/core/app_local.h"
 #include "engine/ui/ui_tween.h"
 #include "game/foundation/audio/sound_type.h"
 #include "game/progression/maps/card_item.h"
@@ -21,7 +25,22 @@ constexpr float kRadius = 44;
 const Placement kPicturePlace = Placement::At(anchor::kTop, {0, -14}, kMapPictureSize);
 const Placement kPlayPlace = Placement::At(anchor::kBottomRight, {-36, 44}, {270, 128});
 
-/// Names its buttons after the map that it shows.
+/// A picture is taken when it is first drawn, and a fast scroll brings several cards in a frame.
+/// This admits one new picture a frame.
+class Darkroom {
+ public:
+  bool Admits(const SpritePtr& picture) {
+    if (_admitted.contains(picture)) return true;
+    if (std::exchange(_lastFrame, Time::FrameCount()) == Time::FrameCount()) return false;
+    return _admitted.insert(picture).second;
+  }
+
+ private:
+  std::set<SpritePtr> _admitted;
+  int64_t _lastFrame = -1;
+};
+
+/// Names its buttons after the map that it shows, and wears the map's sky until its picture is in.
 class MapCard : public CardItem {
  public:
   void UpdateContent(const CardData& data) override {
@@ -29,7 +48,20 @@ class MapCard : public CardItem {
     rootButton->node->name = fmt::format("Maps.Card.{}", Index());
     playLevelButton->node->name = fmt::format("Maps.Play.{}", Index());
     claimRewardButton->node->name = fmt::format("Maps.Claim.{}", Index());
+
+    _awaitedPicture = std::exchange(iconImage->sprite, nullptr);
+    iconImage->color = LookOfLevel(Index()).skyHigh;
+    iconImage->bottomColor = LookOfLevel(Index()).fog;
   }
+
+ private:
+  void LateUpdate() override {
+    if (!_awaitedPicture || !AppLocal<Darkroom>().Admits(_awaitedPicture)) return;
+    iconImage->sprite = std::exchange(_awaitedPicture, nullptr);
+    iconImage->color = kWhite;
+  }
+
+  SpritePtr _awaitedPicture;
 };
 
 /// Hollow, and wide enough to hide the corners of the picture.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/maps/map_list.h"
 #include "content/obstacles/car_design.h"
 #include "content/tires/tire_models.h"
 #include "content/worlds/panorama.h"
@@ -57,10 +58,10 @@ void AddAction(StillLife& scene, int level, float side) {
   addCar(level, {-2.6f * side, 0, 15}, 180 - 38 * side);
   addCar(level + 3, {3.6f * side, 0, 25}, 180 + 20 * side);
 
-  const int tier = level * kTireTierCount / 20;
+  const int tier = level * kTireTierCount / kCampaignLevelCount;
   scene.items.push_back(
       {.mesh = TireMesh(tier),
-       .placement = Compose({2.2f * side, 2.5f, 9}, Euler(20, -52 * side, 12 * side), Vec3(1.45f)),
+       .placement = Compose({1.9f * side, 2.6f, 9}, Euler(20, -52 * side, 12 * side), Vec3(1.45f)),
        .material = TireMaterial(tier),
        .shadow = TireMesh(tier)});
 }
@@ -71,8 +72,8 @@ StillLife Diorama(int level) {
   // The tire keeps to the side of the road that leaves the sun or moon in view.
   const float side = look.orb.at.x < 0 ? 1 : -1;
 
-  StillLife scene{.eye = {0.5f * side, 3.2f, -1},
-                  .lookAt = {0, 3.6f, 20},
+  StillLife scene{.eye = {0.5f * side + 0.7f, 3.2f, -1},
+                  .lookAt = {1.2f, 3.6f, 20},
                   .fieldOfView = 40,
                   .light = look.sun * look.sunIntensity};
   scene.outdoors = {.air = {.sky = std::make_shared<Material>(Material{

@@ -46,8 +46,11 @@ void AddSignpost(Ref<Scroller> scroller, int index, std::string_view icon,
       sign,
       {.text = text, .place = Placement::At(anchor::kBottom, {0, 10}, {860, 140}), .size = 54});
 
+  const auto group = sign->Add<CanvasGroup>();
   const auto follow = [=] {
-    sign->SetLocalPosition({0, (scroller->Position() - float(index)) * kCellSize, 0});
+    const float cardsAbove = scroller->Position() - float(index);
+    sign->SetLocalPosition({0, cardsAbove * kCellSize, 0});
+    group->alpha = InverseLerp(1.8f, 1.2f, std::abs(cardsAbove));
   };
   scroller->onMoved.Add(sign, follow);
   follow();
