@@ -100,9 +100,8 @@ TEST_F(MapsJourney, AFarMapIsReachedByDraggingAndPlaysItsOwnLevel) {
     game->Wait(1.5);
   }
   game->Tap("Maps.Play.1");
-  game->Wait(2);
   WaitFor("Lobby.Play");
-  EXPECT_EQ(LevelHelper::GetCurrentPlayLevel(), 1);
+  EXPECT_EQ(LevelHelper::GetCurrentPlayLevel(), 1) << "a run could start on the old map";
 }
 
 TEST_F(MapsJourney, AReviewThatFailsOpensTheStorePage) {

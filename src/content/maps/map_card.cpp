@@ -43,6 +43,14 @@ class Darkroom {
 /// Names its buttons after the map that it shows, and wears the map's sky until its picture is in.
 class MapCard : public CardItem {
  public:
+  Ref<Image> veil;
+
+  /// A faded face would show its layers and the cards behind it, so the fade darkens it instead.
+  void UpdatePosition(float normalizedPosition, float localPosition) override {
+    CardItem::UpdatePosition(normalizedPosition, localPosition);
+    veil->color.a = 1 - std::exchange(stackFadeCanvasGroup->alpha, 1.0f);
+  }
+
   void UpdateContent(const CardData& data) override {
     CardItem::UpdateContent(data);
     rootButton->node->name = fmt::format("Maps.Card.{}", Index());
@@ -98,7 +106,7 @@ void AddLock(CardItem& card, Ref<Node> parent) {
 
 Ref<MapClaimRewardButton> AddClaimButton(Ref<Node> parent) {
   const kit::ButtonParts parts =
-      kit::TapArea(parent, "Claim", Placement::At(anchor::kTopRight, {-34, -30}, Vec2(160)));
+      kit::TapArea(parent, "Claim", Placement::At(anchor::kTopRight, {-42, -38}, Vec2(160)));
   parts.button->greyWhenDisabled = false;
   const auto claim = parts.node->Add<MapClaimRewardButton>();
   claim->button = parts.button;
@@ -118,10 +126,7 @@ void BuildCard(Ref<Node> node) {
   card->rootButton = whole.button;
   card->visualRoot = whole.rect;
 
-  // The face fades onto a solid back, so the cards of a pile do not show through each other.
-  kit::Panel(whole.node, {.color = palette::kInk, .radius = kRadius, .name = "Back"});
   const Ref<Node> face = whole.body;
-  face->SetAsLastSibling();
   card->stackFadeCanvasGroup = face->Add<CanvasGroup>();
 
   card->iconImage = AddRect(face, "Picture", kPicturePlace)->node->Add<Image>();
@@ -143,6 +148,7 @@ void BuildCard(Ref<Node> node) {
       kit::Text(face, {.place = Placement::At(anchor::kTopLeft, {48, -32}, {640, 96}),
                        .size = 64,
                        .align = TextAlign::Left});
+  card->veil = kit::Panel(face, {.color = palette::kInk, .radius = kRadius, .name = "Veil"});
   card->unlockFxSpawnPoint = AddRect(whole.node, "EffectPoint", {})->node;
 }
 

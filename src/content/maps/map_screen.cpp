@@ -30,7 +30,7 @@ class StackFitter : public Component {
     const float extra = std::max(list->cellContainer->Size().y - kShortestList, 0.0f) / 2;
     const float pile = kCellSize + kPileOffset + extra;
     if (std::exchange(list->stackCompressHalfExtentPixels, pile) == pile) return;
-    list->expandedFocusRadius = 1 + extra / kCellSize;
+    list->expandedFocusRadius = 1 + 0.6f * extra / kCellSize;
     list->Refresh();
   }
 };
@@ -96,11 +96,14 @@ Ref<Button> AddHeader(Ref<Node> screen) {
 void BuildMapScreen(const GameplayScene& scene) {
   const Ref<Node> node = AddRect(scene.fullScreens, "Maps")->node;
   const auto screen = node->Add<UIMapSelection>();
-  screen->rootCanvasGroup = node->Add<CanvasGroup>();
-  kit::GradientBackdrop(node, Rgb(0x3f6fe0), Rgb(0x252c86));
+  // Outside the fading group: a tap on the lobby would start a run before the chosen map loads.
+  kit::Backdrop(node, kClear);
+  const Ref<Node> page = AddRect(node, "Page")->node;
+  screen->rootCanvasGroup = page->Add<CanvasGroup>();
+  kit::GradientBackdrop(page, Rgb(0x3f6fe0), Rgb(0x252c86));
   screen->mapAsset = MapList();
-  screen->cardScrollView = AddCardList(node);
-  screen->buttonClose = AddHeader(node);
+  screen->cardScrollView = AddCardList(page);
+  screen->buttonClose = AddHeader(page);
   screen->unlockFxTemplate = MapUnlockEffect();
   // Far enough for the widest screen.
   screen->introSlideOffsetPixels = 1300;
