@@ -136,8 +136,14 @@ TEST_F(AdsJourney, TheBannerCoversNoControl) {
   Press("Shop.Item.1");
   expectClear("Shop.Buy.Coin");
   Press("Shop.Close");
-  Press("Hud.Shop.Coin");
-  expectClear("Offer.Buy");
+  for (const auto& [opener, closer] : {std::pair{"Hud.Shop.Coin", "Offer.Close"},
+                                       {"Lobby.Shop", "Shop.Close"},
+                                       {"Lobby.Maps", "Maps.Close"},
+                                       {"Lobby.Settings", "Settings.Close"}}) {
+    Press(opener);
+    expectClear(closer);
+    Press(closer);
+  }
   PlayRun();
   expectClear("End.NoThanks");
   Press("End.NoThanks");
