@@ -4,7 +4,8 @@ game_packages=(g++ cmake ninja-build ccache mold pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-inter
   libgles-dev libegl-dev libgl1-mesa-dri libbullet-dev libglm-dev libfmt-dev nlohmann-json3-dev
   libcurl4-openssl-dev ca-certificates libcli11-dev)
-test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev xvfb xauth xdotool)
+test_packages=(libgtest-dev libgmock-dev libcpp-httplib-dev libssl-dev libx11-dev
+  xvfb xauth xdotool)
 
 # Installs those of the given Debian packages that are missing.
 require() {

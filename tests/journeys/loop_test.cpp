@@ -173,6 +173,20 @@ TEST_F(LoopJourney, HurriedTapsOnTheEndScreenPayOnce) {
                   earned("coin", "end_game_no_thanks"), earned("gear", "end_game_no_thanks")));
 }
 
+TEST_F(LoopJourney, AClaimCutShortByAQuitIsPaidOnceAtTheNextLaunch) {
+  LaunchAsRegular({{kTickets, 1}});
+  ReachEndScreen();
+  const auto shown = game->Texts();
+  game->Tap("End.Ticket");
+  for (int launch = 0; launch < 2; ++launch) {
+    LaunchToLobby();
+    const int coins = Prefs::GetInt(kCoins);
+    EXPECT_GT(coins, 0);
+    EXPECT_THAT(shown, testing::IsSupersetOf({std::to_string(coins), std::to_string(coins / 3)}));
+    EXPECT_EQ(Prefs::GetInt(kTickets), 0);
+  }
+}
+
 TEST_F(LoopJourney, OnlyAnAdWatchedToItsEndTriplesTheCoins) {
   LaunchAsRegular();
   ReachEndScreen();

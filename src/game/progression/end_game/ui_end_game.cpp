@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
 #include "game/foundation/audio/sound_type.h"
 #include "game/foundation/flow/game_manager.h"
 #include "game/foundation/text/number_display_extensions.h"
@@ -17,6 +18,7 @@ namespace Quorvane::EndGame {
 using Currency::CurrenciesController;
 using Currency::CurrencyType;
 using engine::Button;
+using engine::Prefs;
 using engine::Ref;
 using Orvandt::Extentions::NumberDisplayExtensions;
 
@@ -25,13 +27,31 @@ namespace {
 constexpr const char* kTriplePosition = "end_game_x3";
 constexpr const char* kPlainPosition = "end_game_no_thanks";
 
-void GrantAndLeave(int coins, int gears, const std::string& position) {
+// A claim is stored while its icons fly, since a ticket or an ad may already have paid for it.
+constexpr const char* kOwedCoinsKey = "Quorvane.EndGame.Owed.Coin";
+constexpr const char* kOwedGearsKey = "Quorvane.EndGame.Owed.Gear";
+constexpr const char* kOwedPositionKey = "Quorvane.EndGame.Owed.Position";
+
+void Owe(int coins, int gears, const std::string& position) {
+  Prefs::SetInt(kOwedCoinsKey, coins);
+  Prefs::SetInt(kOwedGearsKey, gears);
+  Prefs::SetText(kOwedPositionKey, position);
+  Prefs::Save();
+}
+
+void GrantWhatIsOwed() {
   if (const auto wallet = CurrenciesController::Instance()) {
-    wallet->Add(CurrencyType::Coin, coins, position);
-    wallet->Add(CurrencyType::Gear, gears, position);
+    const std::string position = Prefs::GetText(kOwedPositionKey);
+    wallet->Add(CurrencyType::Coin, std::max(Prefs::GetInt(kOwedCoinsKey), 0), position);
+    wallet->Add(CurrencyType::Gear, std::max(Prefs::GetInt(kOwedGearsKey), 0), position);
   } else {
     engine::Log::Warning("UiEndGame: CurrenciesController missing.");
   }
+  for (const char* key : {kOwedCoinsKey, kOwedGearsKey, kOwedPositionKey}) Prefs::DeleteKey(key);
+}
+
+void GrantAndLeave() {
+  GrantWhatIsOwed();
   if (const auto game = GameManager::Instance()) {
     game->TryTriggerGameFlowTransition(GameFlowTransition::FromEndGameToMerge);
   }
@@ -43,6 +63,10 @@ void UiEndGame::Awake() {
   if (tripleCoinButton) tripleCoinButton->onClick.Add(this, &UiEndGame::OnTripleCoinClicked);
   if (ticketButton) ticketButton->onClick.Add(this, &UiEndGame::OnTicketClicked);
   if (noThanksButton) noThanksButton->onClick.Add(this, &UiEndGame::OnNoThanksClicked);
+}
+
+void UiEndGame::Start() {
+  if (!_claimed && Prefs::HasKey(kOwedPositionKey)) GrantWhatIsOwed();
 }
 
 void UiEndGame::ShowEndgame(const EndgameRunInput& input) {
@@ -148,11 +172,12 @@ void UiEndGame::Claim(int coins, Ref<Button> source, const std::string& position
   SetButtonsInteractable(false);
 
   const int gears = _snapshot.FinalGear;
-  const auto grant = [coins, gears, position] { GrantAndLeave(coins, gears, position); };
+  Owe(coins, gears, position);
   if (currencyFlyFx && source) {
-    currencyFlyFx->PlayFromButton(source->node->Get<engine::RectTransform>(), coins, gears, grant);
+    currencyFlyFx->PlayFromButton(source->node->Get<engine::RectTransform>(), coins, gears,
+                                  GrantAndLeave);
   } else {
-    grant();
+    GrantAndLeave();
   }
 }
 

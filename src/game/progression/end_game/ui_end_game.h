@@ -41,6 +41,8 @@ class UiEndGame : public engine::Component {
 
  private:
   void Awake() override;
+  /// Pays a claim that the last launch ended in the middle of.
+  void Start() override;
   void BindResult(const EndgameRunInput& input);
   void ChooseTripleOffer();
   void PlayRewardIntros();

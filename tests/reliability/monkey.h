@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/driver.h"
+#include "engine/core/random.h"
+
+/// Plays the whole game at random; the same seed plays the same way. Every step throws at a fault.
+/// QUORVANE_TEST_LOG=1 prints its steps among the game's log.
+class Monkey {
+ public:
+  struct Options {
+    std::filesystem::path dataFolder;
+    uint64_t seed = 1;
+    std::optional<std::filesystem::path> assetFolder;
+    /// Does only what `quorvane-drive` has commands for, and keeps them as its `Script`.
+    bool scripted = false;
+    int drawEvery = 0;  ///< Frames; 0 never draws.
+    std::function<void()> afterFrame;
+  };
+
+  /// Launches the game.
+  explicit Monkey(Options options);
+
+  /// Writes the save of a player somewhere in the game, with plenty to spend and to merge.
+  static void StoreRichSave(const std::filesystem::path& dataFolder, uint64_t seed);
+
+  /// A touch, a wait or an event of the outside world.
+  void Act();
+  /// Taps those of the targets that turn up, in order.
+  void Visit(std::initializer_list<std::string_view> names);
+  /// Drags a tire onto one of its tier, when the workshop is open and has such a pair.
+  void MergePair();
+  void Wait(double seconds);
+  /// Gets out of whatever is on screen as a sensible player would, until `goal` can be pressed.
+  /// Throws when that is in vain.
+  void Reach(std::string_view goal);
+  void Relaunch();
+  /// Throws at a fault on the way out.
+  void Quit();
+
+  const std::string& Script() const { return _script; }
+
+ private:
+  /// Unlike two arguments, its random ends are drawn in the same order by every compiler.
+  struct Stroke {
+    engine::Vec2 from;
+    engine::Vec2 to;
+  };
+
+  void Frame();
+  void Record(const std::string& command);
+  [[noreturn]] void Fail(std::string_view what) const;
+
+  void Down(engine::Vec2 point);
+  void Move(engine::Vec2 point);
+  void Up();
+  void Tap(engine::Vec2 point);
+  void Drag(const Stroke& stroke);
+  engine::Vec2 AnyPoint();
+  engine::Vec2 AnyTarget();
+
+  void TapHurriedly();
+  void Pause();
+  void JumpClock();
+  void UseSecondFinger();
+  void Resize();
+  void RelaunchInTrouble();
+  void UpsetServices();
+
+  Options _options;
+  app::Driver::Options _launch;
+  engine::RandomStream _random;
+  std::string _script;
+  std::string _fault;  ///< The first.
+  int64_t _frames = 0;
+  bool _fingerDown = false;
+  std::optional<app::Driver> _game;
+};
