@@ -19,9 +19,9 @@ class Game {
     options.seed = _seed;
     Monkey monkey(options);
     // A whole run comes first, since the flight is where the smallest difference grows.
-    monkey.Reach("End.NoThanks");
+    monkey.FindWayTo("End.NoThanks");
     for (int action = 0; action < kActions; ++action) monkey.Act();
-    monkey.Quit();
+    monkey.Finish();
     return monkey.Script();
   }
 

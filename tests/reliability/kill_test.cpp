@@ -34,11 +34,11 @@ void Prepare(const TempFolder& folder, uint64_t seed) {
                  .scripted = true,
                  .afterFrame = std::move(afterFrame)});
   while (GameOf(seed) == Game::BuyingPacks) {
-    monkey.Reach("Hud.Shop.Coin");
+    monkey.FindWayTo("Hud.Shop.Coin");
     monkey.Visit({"Hud.Shop.Coin", "Offer.Buy", "Sandbox.Accept"});
   }
   if (GameOf(seed) == Game::SpendingATicket) {
-    monkey.Reach("End.NoThanks");
+    monkey.FindWayTo("End.NoThanks");
     monkey.Visit({"End.Ticket"});
   }
   while (true) monkey.Act();
@@ -183,10 +183,10 @@ TEST(SuddenDeath, LosesNoMoreThanASecondAndNothingThatWasPaidFor) {
 
     Monkey next({.dataFolder = folder.Path(), .seed = seed});
     EXPECT_TRUE(std::ranges::includes(Prefs::All(), saved));
-    next.Reach("Lobby.Play");
+    next.FindWayTo("Lobby.Play");
     next.Wait(2);
     EXPECT_EQ(PacksGranted(), past.payments.size());
-    next.Quit();
+    next.Finish();
   });
 }
 

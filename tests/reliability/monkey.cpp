@@ -6,7 +6,6 @@
 #include "engine/core/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
-#include "engine/storage/prefs_file.h"
 #include "services/sandbox/sandbox_options.h"
 
 using engine::InputFeed;
@@ -34,17 +33,15 @@ const Target* Find(const std::vector<Target>& targets, std::string_view name) {
 
 }  // namespace
 
-Monkey::Monkey(Options options)
-    : _options(std::move(options)),
-      _launch{.dataFolder = _options.dataFolder,
-              .seed = _options.seed,
-              .assetFolder = _options.assetFolder},
-      _random(~_options.seed) {
-  _launch.log = [this](engine::LogLevel level, std::string_view line) {
+Monkey::Monkey(Options setup)
+    : Pilot({.dataFolder = setup.dataFolder, .seed = setup.seed, .assetFolder = setup.assetFolder}),
+      _setup(std::move(setup)),
+      _random(~_setup.seed) {
+  options.log = [this](engine::LogLevel level, std::string_view line) {
     if (_fault.empty() && line.starts_with("[Fault]")) _fault = line;
     if (IsLogShown()) engine::WriteToConsole(level, line);
   };
-  _game.emplace(_launch);
+  Launch();
 }
 
 void Monkey::StoreRichSave(const std::filesystem::path& dataFolder, uint64_t seed) {
@@ -71,9 +68,7 @@ void Monkey::StoreRichSave(const std::filesystem::path& dataFolder, uint64_t see
     const int tier = random.Chance(filled) ? std::max(highest - random.Range(0, 4), 1) : 0;
     values[fmt::format("{}{}", kSpotPrefix, spot)] = fmt::format(R"({{"tireTier":{}}})", tier);
   }
-  engine::detail::PrefsFile file(dataFolder);
-  file.Write(values);
-  file.WaitUntilWritten();
+  Pilot({.dataFolder = dataFolder}).Store(values);
 }
 
 void Monkey::Act() {
@@ -85,7 +80,7 @@ void Monkey::Act() {
   static constexpr Habit kHabits[] = {
       {400, [](Monkey& m) { m.Tap(m.AnyTarget()); }},
       {80, [](Monkey& m) { m.Tap(m.AnyPoint()); }},
-      {80, [](Monkey& m) { m.TapHurriedly(); }},
+      {80, [](Monkey& m) { m.DoubleTap(m.AnyTarget()); }},
       {80,
        [](Monkey& m) {
          m.Drag({m.AnyTarget(), m.AnyTarget()});
@@ -112,7 +107,7 @@ void Monkey::Act() {
   int total = 0;
   const Habit* chosen = kHabits;
   for (const Habit& habit : kHabits) {
-    if (_options.scripted && !habit.hasCommand) continue;
+    if (_setup.scripted && !habit.hasCommand) continue;
     total += habit.weight;
     if (_random.Range(0, total) < habit.weight) chosen = &habit;
   }
@@ -123,7 +118,7 @@ void Monkey::Visit(std::initializer_list<std::string_view> names) {
   for (const std::string_view name : names) {
     for (int tries = 0; tries < 4; ++tries) {
       Wait(0.5);
-      if (const auto target = _game->FindTarget(name)) {
+      if (const auto target = game->FindTarget(name)) {
         Tap(target->point);
         break;
       }
@@ -133,7 +128,7 @@ void Monkey::Visit(std::initializer_list<std::string_view> names) {
 
 void Monkey::MergePair() {
   std::map<std::string, Vec2> firstWithRecord;
-  for (const Target& target : _game->Targets()) {
+  for (const Target& target : Seen()) {
     const std::string record = Prefs::GetText(target.name);
     if (!target.name.starts_with(kSpotPrefix) || record.ends_with(":0}")) continue;
     const auto [first, isFirst] = firstWithRecord.emplace(record, target.point);
@@ -143,17 +138,16 @@ void Monkey::MergePair() {
 }
 
 void Monkey::Wait(double seconds) {
-  const int frames = std::max(engine::RoundToInt(seconds / app::Driver::kFrameSeconds), 1);
-  Record(fmt::format("wait {}", frames * app::Driver::kFrameSeconds));
-  for (int frame = 0; frame < frames; ++frame) Frame();
+  Record(fmt::format("wait {}", seconds));
+  game->Wait(seconds);
 }
 
-void Monkey::Reach(std::string_view goal) {
+void Monkey::FindWayTo(std::string_view goal) {
   constexpr int kMostSeconds = 600;
   if (_fingerDown) Up();
   for (int seconds = 0; seconds < kMostSeconds; ++seconds) {
     Wait(1);
-    const auto targets = _game->Targets();
+    const auto targets = game->Targets();
     if (Find(targets, goal)) return;
     for (const std::string_view way : kWaysOut) {
       if (const Target* target = Find(targets, way)) {
@@ -167,37 +161,38 @@ void Monkey::Reach(std::string_view goal) {
 
 void Monkey::Relaunch() {
   Record("relaunch");
-  Quit();
-  _game.emplace(_launch);
+  Finish();
+  ++options.seed;
+  Launch();
 }
 
-void Monkey::Quit() {
-  _fingerDown = false;
-  _launch.startTime = _game->Now();
-  ++_launch.seed;
-  _game.reset();
+void Monkey::Finish() {
+  Quit();
   if (!_fault.empty()) throw std::runtime_error(_fault + " while quitting");
 }
 
-void Monkey::Frame() {
+void Monkey::OnLaunched() {
   using Drawing = engine::Runtime::Drawing;
-  ++_frames;
-  const bool drawn = _options.drawEvery > 0 && _frames % _options.drawEvery == 0;
-  _game->Frame(drawn ? Drawing::On : Drawing::Off);
-  if (!_fault.empty()) Fail(_fault);
-  if (_options.afterFrame) _options.afterFrame();
+  _fingerDown = false;
+  game->afterFrame = [this] {
+    if (!_fault.empty()) Fail(_fault);
+    ++_frames;
+    const bool drawn = _setup.drawEvery > 0 && _frames % _setup.drawEvery == 0;
+    game->drawing = drawn ? Drawing::On : Drawing::Off;
+    engine::CallIfSet(_setup.afterFrame);
+  };
 }
 
 void Monkey::Record(const std::string& command) {
-  if (_options.scripted) _script += command + '\n';
-  if (IsLogShown()) engine::Log::Info("[Monkey] {} {}: {}", _frames, _game->State(), command);
+  if (_setup.scripted) _script += command + '\n';
+  if (IsLogShown()) engine::Log::Info("[Monkey] {} {}: {}", _frames, game->State(), command);
 }
 
 void Monkey::Fail(std::string_view what) const {
   std::string reachable;
-  for (const Target& target : _game->Targets()) reachable += ' ' + target.name;
+  for (const Target& target : game->Targets()) reachable += ' ' + target.name;
   throw std::runtime_error(
-      fmt::format("{} (frame {}, in {} with:{})", what, _frames, _game->State(), reachable));
+      fmt::format("{} (frame {}, in {} with:{})", what, _frames, game->State(), reachable));
 }
 
 void Monkey::Down(Vec2 point) {
@@ -205,27 +200,29 @@ void Monkey::Down(Vec2 point) {
   _fingerDown = true;
   point = glm::round(point);
   Record(fmt::format("down {} {}", point.x, point.y));
-  InputFeed::Down(0, point);
-  Frame();
+  game->Down(point);
 }
 
 void Monkey::Move(Vec2 point) {
   point = glm::round(point);
   Record(fmt::format("move {} {}", point.x, point.y));
-  InputFeed::Move(0, point);
-  Frame();
+  game->Move(point);
 }
 
 void Monkey::Up() {
   _fingerDown = false;
   Record("up");
-  InputFeed::Up(0);
-  Frame();
+  game->Up();
 }
 
 void Monkey::Tap(Vec2 point) {
   Down(point);
   Up();
+}
+
+void Monkey::DoubleTap(Vec2 point) {
+  Tap(point);
+  Tap(point);
 }
 
 void Monkey::Drag(const Stroke& stroke) {
@@ -237,34 +234,29 @@ void Monkey::Drag(const Stroke& stroke) {
   Up();
 }
 
+const std::vector<Target>& Monkey::Seen() {
+  constexpr int kReactionFrames = 10;
+  if (_frames >= _nextLook) {
+    _seen = game->Targets();
+    _nextLook = _frames + kReactionFrames;
+  }
+  return _seen;
+}
+
 Vec2 Monkey::AnyPoint() {
   // A mouse that is held can leave the window.
   return engine::Screen::Size() * Vec2{_random.Range(-0.05f, 1.05f), _random.Range(-0.05f, 1.05f)};
 }
 
-Vec2 Monkey::AnyTarget() {
-  const auto targets = _game->Targets();
-  return targets.empty() ? AnyPoint() : _random.Pick(targets).point;
-}
-
-/// Aims at what is on screen now, whatever has taken its place by the time the finger lands.
-void Monkey::TapHurriedly() {
-  const auto targets = _game->Targets();
-  if (targets.empty()) return Tap(AnyPoint());
-  Vec2 point = _random.Pick(targets).point;
-  for (int left = _random.Range(2, 5); left > 0; --left) {
-    Tap(point);
-    if (_random.Chance(0.5f)) point = _random.Pick(targets).point;
-  }
-}
+Vec2 Monkey::AnyTarget() { return Seen().empty() ? AnyPoint() : _random.Pick(Seen()).point; }
 
 void Monkey::Pause() {
   Record("pause");
-  _game->SetPaused(true);
+  game->SetPaused(true);
   Wait(_random.Value());
   if (_random.Chance(0.5f)) JumpClock();
   Record("resume");
-  _game->SetPaused(false);
+  game->SetPaused(false);
 }
 
 void Monkey::JumpClock() {
@@ -272,7 +264,7 @@ void Monkey::JumpClock() {
   constexpr int kJumps[] = {5, 200, 200, 3600, kDay, kDay, 400 * kDay, -60, -kDay, -400 * kDay};
   const int seconds = _random.Pick(kJumps);
   Record(fmt::format("clock {}", seconds));
-  _game->MoveClock(seconds);
+  game->MoveClock(seconds);
 }
 
 /// Lands in the same frame as the first finger, or while that one holds something.

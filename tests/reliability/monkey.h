@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/driver.h"
+#include "app/pilot.h"
 #include "engine/core/random.h"
 
 /// Plays the whole game at random; the same seed plays the same way. Every step throws at a fault.
 /// QUORVANE_TEST_LOG=1 prints its steps among the game's log.
-class Monkey {
+class Monkey : private app::Pilot {
  public:
   struct Options {
     std::filesystem::path dataFolder;
@@ -24,7 +24,8 @@ class Monkey {
   };
 
   /// Launches the game.
-  explicit Monkey(Options options);
+  explicit Monkey(Options setup);
+  ~Monkey() override { Pilot::Quit(); }
 
   /// Writes the save of a player somewhere in the game, with plenty to spend and to merge.
   static void StoreRichSave(const std::filesystem::path& dataFolder, uint64_t seed);
@@ -38,10 +39,10 @@ class Monkey {
   void Wait(double seconds);
   /// Gets out of whatever is on screen as a sensible player would, until `goal` can be pressed.
   /// Throws when that is in vain.
-  void Reach(std::string_view goal);
+  void FindWayTo(std::string_view goal);
   void Relaunch();
   /// Throws at a fault on the way out.
-  void Quit();
+  void Finish();
 
   const std::string& Script() const { return _script; }
 
@@ -52,7 +53,7 @@ class Monkey {
     engine::Vec2 to;
   };
 
-  void Frame();
+  void OnLaunched() override;
   void Record(const std::string& command);
   [[noreturn]] void Fail(std::string_view what) const;
 
@@ -60,11 +61,13 @@ class Monkey {
   void Move(engine::Vec2 point);
   void Up();
   void Tap(engine::Vec2 point);
+  void DoubleTap(engine::Vec2 point);
   void Drag(const Stroke& stroke);
+  /// The targets as of a moment ago: like a person, it is slower than the screen.
+  const std::vector<app::Driver::Target>& Seen();
   engine::Vec2 AnyPoint();
   engine::Vec2 AnyTarget();
 
-  void TapHurriedly();
   void Pause();
   void JumpClock();
   void UseSecondFinger();
@@ -72,12 +75,12 @@ class Monkey {
   void RelaunchInTrouble();
   void UpsetServices();
 
-  Options _options;
-  app::Driver::Options _launch;
+  Options _setup;
   engine::RandomStream _random;
   std::string _script;
   std::string _fault;  ///< The first.
   int64_t _frames = 0;
+  std::vector<app::Driver::Target> _seen;
+  int64_t _nextLook = 0;  ///< A frame.
   bool _fingerDown = false;
-  std::optional<app::Driver> _game;
 };

@@ -58,9 +58,9 @@ void Play(const TempFolder& folder, uint64_t seed) {
     monkey.Act();
     CheckBalances();
     CheckBoard();
-    if (action % kActionsPerReturn == 0) monkey.Reach("Lobby.Play");
+    if (action % kActionsPerReturn == 0) monkey.FindWayTo("Lobby.Play");
   }
-  monkey.Quit();
+  monkey.Finish();
 }
 
 TEST(Monkey, CannotBreakANewGame) {

@@ -27,22 +27,22 @@ const fs::path& ShippedData() {
 Json ReadJson(const fs::path& file) { return Json::parse(engine::ReadFile(file).value()); }
 
 void BuyAPack(Monkey& monkey) {
-  monkey.Reach("Hud.Shop.Coin");
+  monkey.FindWayTo("Hud.Shop.Coin");
   monkey.Visit({"Hud.Shop.Coin", "Offer.Buy", "Sandbox.Accept", "Reward.Claim"});
 }
 
 /// Goes wherever a stored or tuned value is put to use.
 void Tour(Monkey& monkey) {
   BuyAPack(monkey);
-  monkey.Reach("Lobby.Play");
+  monkey.FindWayTo("Lobby.Play");
   monkey.Visit({"Upgrade.Speed.Coin", "Upgrade.Income.Coin", "Lobby.Shop", "Shop.Close",
                 "Lobby.Maps", "Maps.Close", "Lobby.DailyGift"});
-  monkey.Reach("Workshop.Home");
+  monkey.FindWayTo("Workshop.Home");
   monkey.Visit({"Workshop.Buy.Gear"});
   monkey.MergePair();
-  monkey.Reach("Lobby.Play");
+  monkey.FindWayTo("Lobby.Play");
   for (int action = 0; action < 40; ++action) monkey.Act();
-  monkey.Quit();
+  monkey.Finish();
 }
 
 /// Holds every kind of key that playing leaves behind.
@@ -52,7 +52,7 @@ Json PlayedSave(uint64_t seed) {
   Monkey monkey({.dataFolder = folder.Path(), .seed = seed});
   BuyAPack(monkey);
   for (int action = 0; action < 1000; ++action) monkey.Act();
-  monkey.Quit();
+  monkey.Finish();
   return ReadJson(folder.Path() / "prefs.json");
 }
 
@@ -202,7 +202,7 @@ TEST(Mutated, PaidMessagesLeaveASaveThatLoads) {
     ExpectToSurvive([&] {
       Monkey monkey({.dataFolder = folder.Path(), .seed = seed});
       Mutator mutator(seed);
-      monkey.Reach("Lobby.Play");
+      monkey.FindWayTo("Lobby.Play");
       for (int sent = 0; sent < 20; ++sent) {
         const auto ad = mutator.Random().Pick(engine::Scenes::FindAll<NativeAdObject>());
         ad->OnAdPaid.Raise(mutator.Spoil(message, 4));

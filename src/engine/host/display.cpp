@@ -6,6 +6,12 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Otherwise the memory that its globals point to is
+// reported as leaked, by code that has no name left to suppress it by.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace engine {
 
 namespace {
