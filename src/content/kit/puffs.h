@@ -10,7 +10,7 @@ inline engine::MeshPtr PuffMesh(const std::string& key, float glow) {
   return CachedMesh(
       key, [glow] { return Model().Sphere(0.5f, engine::kWhite, {.sides = 6, .glow = glow}); });
 }
-inline engine::MeshPtr SmokeMesh() { return PuffMesh("Smoke", 0.45f); }
+inline engine::MeshPtr SmokeMesh() { return PuffMesh("Smoke", 0.75f); }
 inline engine::MeshPtr FireMesh() { return PuffMesh("Fire", 0.9f); }
 
 /// Swells at once and shrinks away, so that it needs no blending.

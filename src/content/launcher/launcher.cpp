@@ -28,7 +28,10 @@ Ref<Node> AddClubPose(Ref<Node> machine, std::string name, float swing, float li
 void AddStrikePoses(EnginessWheel& machine) {
   const auto poses = machine.node->AddChild("Poses");
   machine.transformClubInit = AddClubPose(poses, "ClubRest", -112, 105);
-  machine.transformClubStartAnim = AddClubPose(poses, "ClubReady", -85, 35);
+  // At rest it leans over the engine, clear of the lobby's buttons.
+  machine.transformClubInit->SetLocalRotation(Euler(11, 0, -13) *
+                                              machine.transformClubInit->LocalRotation());
+  machine.transformClubStartAnim = AddClubPose(poses, "ClubReady", -76, 35);
   machine.transformClubMove_1 = AddClubPose(poses, "ClubFirstHit", 10, 0);
   machine.transformClubMove_2 = AddClubPose(poses, "ClubSecondHit", 15, 0);
   machine.wheelStartAnim = poses->AddChild("TireRest");

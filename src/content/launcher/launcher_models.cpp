@@ -17,21 +17,12 @@ constexpr Color kRed = Rgb(0xee4338);
 constexpr Color kDark = Rgb(0x323850);
 constexpr Color kSteel = Rgb(0x8794ad);
 constexpr Color kChrome = Rgb(0xe4ebf5);
+constexpr Color kDeck = Rgb(0x55618c);
 constexpr Color kConcrete = Rgb(0xcfd2d8);
 
 constexpr float kRailZ[] = {-1.9f, 0.7f};
 constexpr float kTowerTop = EnginessWheel::kHome.y - kDeckDepth - 0.75f;
-
-/// A bar along x in alternating warning colours.
-Model HazardBar(float length, float thickness, int stripes) {
-  Model bar;
-  const float width = length / static_cast<float>(stripes);
-  for (int i = 0; i < stripes; ++i) {
-    bar.Box({width, thickness, thickness}, i % 2 ? kDark : kHazard,
-            {.at = {(static_cast<float>(i) + 0.5f) * width - length / 2, 0, 0}});
-  }
-  return bar;
-}
+constexpr float kLegHeight = kTowerTop - 0.2f;
 
 Model Chevron(Color color, float glow) {
   Model chevron;
@@ -46,7 +37,7 @@ Model TowerSide() {
   Model side;
   for (const float z : kRailZ) {
     for (const float x : {2.3f, 6.9f}) {
-      side.Box({0.45f, kTowerTop, 0.45f}, kRed, {.at = {x, kTowerTop / 2, z}, .bottom = false})
+      side.Box({0.45f, kLegHeight, 0.45f}, kRed, {.at = {x, kLegHeight / 2, z}, .bottom = false})
           .TaperedBox({1.1f, 0.45f, 1.1f}, {.size = {0.8f, 0.8f}}, kConcrete,
                       {.at = {x, 0.225f, z}, .bottom = false});
     }
@@ -76,12 +67,12 @@ MeshPtr TowerMesh() {
   return kit::CachedMesh("Launcher.Tower", [] {
     Model tower;
     tower.AddPair(TowerSide())
-        .Box({15.4f, 0.35f, 4}, kSteel, {.at = {0, kTowerTop - 0.175f, -0.6f}, .top = kConcrete});
+        .Box({15.4f, 0.35f, 4}, kDark, {.at = {0, kTowerTop - 0.175f, -0.6f}, .top = kDeck});
     for (const float z : kRailZ) {
-      tower.Box({14.6f, 0.16f, 0.2f}, kDark, {.at = {0, kTowerTop + 0.08f, z}, .bottom = false});
+      tower.Box({14.6f, 0.16f, 0.2f}, kSteel, {.at = {0, kTowerTop + 0.08f, z}, .bottom = false});
     }
     for (const float z : {-2.7f, 1.5f}) {
-      tower.Add(HazardBar(15.4f, 0.4f, 17), {.at = {0, kTowerTop - 0.17f, z}});
+      tower.Box({15.4f, 0.4f, 0.2f}, kRed, {.at = {0, kTowerTop - 0.17f, z}});
     }
     return tower;
   });

@@ -56,6 +56,8 @@ Ref<Node> AddProp(Ref<Node> parent, const Prop& prop) {
   }
   const Ref<CarObstacle> car = CarTemplate(prop.car).Instantiate(parent);
   if (prop.car.shape == CarShape::Convertible) AddDriver(car, prop.stickman.color);
+  const bool isOncoming = prop.car.driveDistance > 0 && std::cos(prop.heading * kDegToRad) < -0.5f;
+  if (isOncoming) AddHorn(car);
   return car->node;
 }
 

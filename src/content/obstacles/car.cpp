@@ -3,8 +3,11 @@
 #include "content/layers.h"
 #include "content/obstacles/car_design.h"
 #include "content/obstacles/obstacle_kit.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
+#include "game/foundation/audio/sound_type.h"
+#include "game/foundation/effects/trigger_events.h"
 #include "game/run/obstacles/car_obstacle.h"
 #include "game/run/tire/wheel_mover_controller.h"
 
@@ -24,10 +27,7 @@ std::string MeshKey(const CarOptions& options) {
 class Crash {
  public:
   Crash(CarObstacle& car, const CarOptions& options)
-      : _car(car),
-
-        _design(options.shape, options.color),
-        _key(MeshKey(options)) {}
+      : _car(car), _design(options.shape, options.color), _key(MeshKey(options)) {}
 
   void Build() {
     engine::Build(_car.node, "Crash", [&](Ref<Node> parent) {
@@ -97,7 +97,6 @@ class Crash {
   }
 
   CarObstacle& _car;
-
   CarDesign _design;
   std::string _key;
   int _meshCount = 0;
@@ -125,5 +124,18 @@ TemplateOf<CarObstacle> CarTemplate(const CarOptions& options) {
 }
 
 Ref<Node> DriverSeat(Ref<CarObstacle> car) { return car->node->Find(kSeatName); }
+
+void AddHorn(Ref<CarObstacle> car) {
+  constexpr Vec3 kWay{5, 16, 30};
+  const Ref<Node> node = car->node->AddChild("Horn");
+  node->layer = layer::kCharacter;
+  const auto horn = node->Add<Cobblemarsh::SoundTrigger>();
+  horn->collider = node->Add<BoxCollider>(kWay, Vec3(0, kWay.y, kWay.z) / 2.0f);
+  horn->collider->SetTrigger(true);
+  horn->compareLayer = LayerMask::Of(layer::kTire);
+  horn->sources = {node->Add<AudioSource>()};
+  horn->sources[0]->sound = EnumName(Quorvane::SoundType::Shoot_Car_Horn);
+  car->onBroken.Add(horn, [node] { node->SetActive(false); });
+}
 
 }  // namespace content

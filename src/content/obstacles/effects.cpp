@@ -30,7 +30,7 @@ void BuildGasBurst(Ref<Node> node) {
       .worldSpace = false,
       .lifetime = {0.35f, 0.7f},
       .speed = {5, 12},
-      .size = {1.3f, 2.6f},
+      .size = {1.6f, 3},
       .spin = {60, 200},
       .drag = 4,
       .colors = {Rgb(0xfff7b8), Rgb(0xffe14d), Rgb(0xffb020), Rgb(0xff7a1f)},
@@ -61,7 +61,17 @@ void BuildGasBurst(Ref<Node> node) {
                                .sizeOverLife = kit::PuffSize(),
                                .look = Look::Solid,
                                .mesh = kit::SmokeMesh()};
-  AddEffect(node, {fire, sparks, smoke});
+  const ParticleSettings flash{.duration = 0,
+                               .burst = 1,
+                               .worldSpace = false,
+                               .lifetime = {0.35f},
+                               .speed = {0},
+                               .size = {8},
+                               .colors = {Rgb(0xffb84a)},
+                               .alphaOverLife = Curve::Linear(0, 0.9f, 1, 0),
+                               .look = Look::Glow,
+                               .blend = Blend::Additive};
+  AddEffect(node, {fire, flash, sparks, smoke});
 }
 
 void BuildGroundSmoke(Ref<Node> node) {

@@ -14,7 +14,7 @@ using kit::Axis;
 using kit::Model;
 
 constexpr Color kLight = Rgb(0xfffaf0);
-constexpr Color kDark = Rgb(0x2a3050);
+constexpr Color kDark = Rgb(0x303a78);
 constexpr Color kRed = Rgb(0xf5403a);
 constexpr Color kGold = Rgb(0xffcd2b);
 
@@ -49,6 +49,17 @@ ParticleSettings Confetti() {
           })};
 }
 
+ParticleSettings BannerShreds() {
+  ParticleSettings shreds = Confetti();
+  shreds.burst = 3;
+  shreds.radius = 0.8f;
+  shreds.speed = {3, 9};
+  shreds.size = {0.8f, 1.5f};
+  shreds.lifetime = {0.6f, 1};
+  shreds.colors = {kRed, kRed, kGold};
+  return shreds;
+}
+
 /// Each column is a group. Only the first batch of groups is thrown, so rows would leave the top of
 /// the wall to drop in front of the camera.
 void BuildColumn(Ref<Node> wall, int column) {
@@ -60,6 +71,7 @@ void BuildColumn(Ref<Node> wall, int column) {
   group->brokenPieceRoot = node->AddChild("Pieces");
   group->brokenPieceRoot->SetActive(false);
   group->brokenPieceRoot->AddChild("Confetti", {0, 2, 0})->Add<ParticleSystem>(Confetti());
+  group->brokenPieceRoot->AddChild("Shreds", {0, kBannerY, 0})->Add<ParticleSystem>(BannerShreds());
 
   const auto rubber = std::make_shared<PhysicsMaterial>(PhysicsMaterial{.bounciness = 0.6f});
   RandomStream random(column);
@@ -95,20 +107,23 @@ Model Target() {
   return Model().AddAround(face, 2);
 }
 
-Model Gantry() {
+Model Towers() {
   constexpr float kTowerX = kWidth / 2 + 0.85f;
   constexpr float kTop = kBannerY + kBanner.y / 2;
   Model tower;
-  tower.Box({1.5f, kBannerY, 0.9f}, kRed, {.at = {0, kBannerY / 2, 0}, .bottom = false})
+  tower.Box({1.5f, kTop - 0.1f, 0.9f}, kRed, {.at = {0, (kTop - 0.1f) / 2, 0}, .bottom = false})
       .TaperedBox({1.7f, 1, 2.4f}, {.size = {1.6f, 1.5f}}, kGold, {.at = {0, 0.5f, 0}})
-      .Beam({0, kTop, 0}, {0, kTop + 3, 0}, 0.16f, kLight)
+      .Beam({0, kBannerY, 0}, {0, kTop + 3, 0}, 0.16f, kLight)
       .Extrude({{0, 0}, {2.2f, 0.65f}, {0, 1.3f}}, 0.06f, kGold,
                {.at = {0, kTop + 1.7f, 0}, .axis = Axis::Z, .glow = 0.4f});
   for (const float y : {2.6f, 4.4f, 6.2f}) {
     tower.Box({1.56f, 0.6f, 0.96f}, kLight, {.at = {0, y, 0}, .glow = 0.25f});
   }
+  return Model().AddPair(tower, {.at = {kTowerX, 0, 0}});
+}
+
+Model Banner() {
   return Model()
-      .AddPair(tower, {.at = {kTowerX, 0, 0}})
       .BevelledBox(kBanner, 0.25f, kGold, {.at = {0, kBannerY, 0}, .glow = 0.4f})
       .Box(kBanner + Vec3(-0.8f, -0.7f, 0.1f), kRed, {.at = {0, kBannerY, 0}, .glow = 0.5f});
 }
@@ -123,11 +138,13 @@ void AddLettering(Ref<Node> wall, float yaw) {
 void BuildGoalWall(Ref<Node> node) {
   const Ref<DestinationObs> wall = node->Add<DestinationObs>();
   AddTrigger(wall, TypeObstacle::Destination, kTriggerSize, {});
-  wall->objWall =
-      kit::AddMesh(node, "Target", kit::CachedMesh("WallTarget", Target), {.castsShadow = false});
-  kit::AddMesh(node, "Gantry", kit::CachedMesh("WallGantry", Gantry));
-  AddLettering(node, 0);
-  AddLettering(node, 180);
+  kit::AddMesh(node, "Towers", kit::CachedMesh("WallTowers", Towers));
+  // The banner goes with the wall, or the camera that chases the tire would fly through it.
+  wall->objWall = kit::AddMesh(node, "Banner", kit::CachedMesh("WallBanner", Banner));
+  kit::AddMesh(wall->objWall, "Target", kit::CachedMesh("WallTarget", Target),
+               {.castsShadow = false});
+  AddLettering(wall->objWall, 0);
+  AddLettering(wall->objWall, 180);
   for (int column = 0; column < kColumns; ++column) BuildColumn(node, column);
   wall->groupsPerFrame = 8;
   wall->GetAllPieceBodiesAuto();

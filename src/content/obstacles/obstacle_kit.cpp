@@ -13,17 +13,28 @@ namespace content {
 namespace {
 
 constexpr float kDebrisDrawDistance = 90;
+constexpr float kLensClearance = 3;
 constexpr float kBurstSeconds = 1.2f;
 
 /// Puts a piece away once the camera has left it out of sight, since even a body at rest adds to
-/// every physics step.
+/// every physics step. Also hides a piece that is near enough to fill the picture.
 class Litter : public Component {
+ public:
+  explicit Litter(Ref<MeshRenderer> renderer)
+      : _renderer(renderer),
+        _tooNear(kLensClearance + glm::length(renderer->Mesh()->Bounds().Extents())) {}
+
+ private:
   void FixedUpdate() override {
     const Ref<Camera> camera = Camera::Main();
-    if (camera && camera->node->Position().z - node->Position().z > kDebrisDrawDistance) {
-      node->SetActive(false);
-    }
+    if (!camera) return;
+    const Vec3 toCamera = camera->node->Position() - node->Position();
+    _renderer->SetEnabled(glm::length(toCamera) > _tooNear);
+    if (toCamera.z > kDebrisDrawDistance) node->SetActive(false);
   }
+
+  Ref<MeshRenderer> _renderer;
+  float _tooNear;
 };
 
 /// Aims particles so that, seen from a tire at `speed`, they fan out upward and draw ahead.
@@ -66,7 +77,7 @@ Ref<RigidBody> AddDebris(Ref<Node> parent, std::string name, MeshPtr mesh, Vec3 
   const Ref<Node> node = kit::AddMesh(parent, std::move(name), std::move(mesh),
                                       {.at = at, .drawDistance = kDebrisDrawDistance});
   node->layer = layer::kDebris;
-  node->Add<Litter>();
+  node->Add<Litter>(node->Get<MeshRenderer>());
   const Ref<RigidBody> body = node->Add<RigidBody>();
   body->SetDamping(0.3f, 0.8f);
   return body;

@@ -34,6 +34,8 @@ engine::TemplateOf<CarObstacle> CarTemplate(const CarOptions& options);
 /// A node for a driver's hips, facing forward. Only a convertible
 /// shows its driver.
 engine::Ref<engine::Node> DriverSeat(engine::Ref<CarObstacle> car);
+/// The car honks while the tire is in its way.
+void AddHorn(engine::Ref<CarObstacle> car);
 
 inline constexpr float kBarrierWidth = 2.6f;
 engine::TemplateOf<BarierObstacle> BarrierTemplate();

@@ -1,7 +1,9 @@
 #include "content/layers.h"
 #include "content/obstacles/obstacle_kit.h"
 #include "content/obstacles/obstacles.h"
+#include "engine/audio/audio.h"
 #include "engine/core/random.h"
+#include "game/foundation/audio/sound_type.h"
 
 using namespace engine;
 
@@ -35,6 +37,7 @@ struct RoadBlock {
   Model (*intact)();
   std::vector<Fragment> (*fragments)();
   std::array<Color, 3> chipColors;
+  Quorvane::SoundType sound;
 };
 
 /// Slanted stripes on both sides of a slab `depth` thick.
@@ -109,13 +112,21 @@ std::vector<Fragment> BlockChunks() {
   return chunks;
 }
 
-constexpr RoadBlock kBarrier{
-    "Barrier", TypeObstacle::Barrier,           {kBarrierWidth, kBarrierHeight, 0.2f},
-    Barrier,   [] { return BarrierPieces(2); }, {kStripeRed, kStripeWhite, kPost}};
+constexpr RoadBlock kBarrier{"Barrier",
+                             TypeObstacle::Barrier,
+                             {kBarrierWidth, kBarrierHeight, 0.2f},
+                             Barrier,
+                             [] { return BarrierPieces(2); },
+                             {kStripeRed, kStripeWhite, kPost},
+                             Quorvane::SoundType::Shoot_Hit_Metals};
 
-constexpr RoadBlock kConcreteBlock{"ConcreteBlock", TypeObstacle::BlockConcrete,
-                                   kBlockSize,      Block,
-                                   BlockChunks,     {kConcrete, kConcrete.Shaded(0.75f), kHazard}};
+constexpr RoadBlock kConcreteBlock{"ConcreteBlock",
+                                   TypeObstacle::BlockConcrete,
+                                   kBlockSize,
+                                   Block,
+                                   BlockChunks,
+                                   {kConcrete, kConcrete.Shaded(0.75f), kHazard},
+                                   Quorvane::SoundType::Shoot_Wheel_Stone_Bounce};
 
 void BuildFragments(ObstacleBase& obstacle, const RoadBlock& design) {
   Build(obstacle.node, "Fragments", [&](Ref<Node> parent) {
@@ -142,6 +153,7 @@ TemplateOf<Obstacle> RoadBlockTemplate(const RoadBlock& design) {
             obstacle->TransformIconObs =
                 kit::AddMesh(node, "Intact", kit::CachedMesh(design.name, design.intact));
             obstacle->buildFragments = [obstacle, &design] { BuildFragments(*obstacle, design); };
+            obstacle->onBroken.Add(obstacle, [&design] { Audio::PlaySound(design.sound); });
           }};
 }
 

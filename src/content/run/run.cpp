@@ -4,22 +4,22 @@
 #include "content/obstacles/obstacle_tables.h"
 #include "content/obstacles/obstacles.h"
 #include "content/run/flight_tuning.h"
+#include "content/run/limelight.h"
 #include "content/run/run_screens.h"
 #include "content/scenes/gameplay_scene.h"
 #include "content/tires/tire_trails.h"
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/virtual_camera.h"
 #include "game/foundation/camera/camera_type.h"
 #include "game/foundation/effects/fx_controller.h"
 #include "game/foundation/flow/game_manager.h"
-#include "game/foundation/levels/light_map_controller.h"
-#include "game/foundation/levels/spot_ligjht_controller.h"
 #include "game/run/controller/game_quorvane_controller.h"
 #include "game/run/launcher/enginess_wheel.h"
 #include "game/run/launcher/ui_select_force.h"
 #include "game/run/tire/wheel_controller.h"
+#include "game/run/tire/wheel_mover_controller.h"
 
 namespace content {
 
@@ -31,29 +31,34 @@ namespace {
 constexpr Vec3 kHome = EnginessWheel::kHome;
 
 /// The launcher gives these cameras their targets at every level.
-void AddCameras(const GameplayScene& scene) {
-  // From behind the right shoulder, so that the road ahead shows too.
+void AddCameras(const GameplayScene& scene, Ref<WheelMoverController> tire,
+                GameQuorvaneController& run) {
+  // From the right and level with the tire, which then shows its face and stands on the horizon.
   const auto lobby = scene.AddCamera(CameraType::Lobby);
-  lobby->fieldOfView = 68;
-  lobby->node->SetPosition(kHome + Vec3(5.3f, 1.5f, -8.6f));
-  lobby->node->LookAt(kHome + Vec3(-0.7f, -1.05f, 0));
+  lobby->fieldOfView = 66;
+  lobby->node->SetPosition(kHome + Vec3(6.7f, 0.35f, -7.9f));
+  lobby->node->LookAt(kHome + Vec3(-0.45f, -0.8f, -0.3f));
 
   const auto aim = scene.AddCamera(CameraType::Tire);
-  aim->followOffset = {0.6f, 6.2f, -11.5f};
+  aim->followOffset = {-0.1f, 6.4f, -12.4f};
   aim->followDamping = {0.25f, 0, 0};
-  aim->node->SetRotation(Euler(22, -3, 0));
+  aim->node->SetRotation(Euler(22, -1.5f, 0));
 
   // Rigid along the road, or a fast tire would leave it behind; soft in height, to show the bounce.
   const auto flying = scene.AddCamera(CameraType::Flying);
   flying->fieldOfView = 66;
-  flying->followOffset = {1.5f, 3.9f, -8.4f};
   flying->followDamping = {0.3f, 0.7f, 0};
-  flying->node->SetRotation(Euler(15, -8, 0));
+  flying->node->SetRotation(Euler(kChaseAngles));
+  // It stands back from a large tire, which would hide what it is about to hit.
+  run.ActionStartMove.Add(flying, [flying, tire] {
+    const float radius = tire->MeshWheel->node->LocalScale().y;
+    flying->followOffset = Vec3(1.3f, 3, -7.2f) + Vec3(0, 1.5f, -1.5f) * radius;
+  });
 
-  // The end game circles it around the tire, above the tallest car.
+  // The end game circles it around the tire, above the tallest car and the wall's rubble.
   const auto end = scene.AddCamera(CameraType::Endgame);
-  end->node->SetPosition({0, 4.8f, 0});
-  end->fieldOfView = 66;
+  end->node->SetPosition({0, 6.4f, 0});
+  end->fieldOfView = 62;
   end->lookOffset = {0, 0.6f, 0};
   end->smoothing = 0.15f;
 
@@ -61,27 +66,6 @@ void AddCameras(const GameplayScene& scene) {
   blends.push_back({.from = aim, .to = flying, .duration = 0.3f});
   // The long way back to the workshop is over before the loading overlay clears.
   blends.push_back({.from = end, .duration = 0.1f});
-}
-
-/// They shine on night levels only.
-void AddLights(const GameplayScene& scene, Ref<Node> parent) {
-  const auto spot = parent->AddChild("LobbySpot", kHome + Vec3(3, 8, -4))->Add<Light>();
-  spot->kind = Light::Kind::Spot;
-  spot->color = Rgb(0xfff0cf);
-  spot->node->LookAt(kHome + Vec3(-0.8f, -1, 0));
-  const auto flicker = spot->node->Add<Kelvro::Merge::SpotLigjhtController>();
-  flicker->spotLight = spot;
-  flicker->intensityMin = 1.4f;
-  flicker->intensityMax = 2.8f;
-  flicker->randomLoopDuration = {3, 7};
-  scene.lights->lobbyLightSpot = flicker;
-
-  const auto fill = parent->AddChild("PreviewLight", kHome + Vec3(4, 1.5f, -2))->Add<Light>();
-  fill->kind = Light::Kind::Point;
-  fill->color = Rgb(0xbcd8ff);
-  fill->intensity = 1.5f;
-  fill->range = 12;
-  scene.lights->pointLightPreview = fill->node;
 }
 
 /// Streaks that rush past the edges of the picture.
@@ -136,10 +120,11 @@ RunParts BuildRun(const GameplayScene& scene) {
   run->UISelectForce = BuildForceSlider(scene);
 
   BuildRunHud(scene);
-  AddCameras(scene);
-  AddLights(scene, node);
+  AddCameras(scene, tire.controller->WheelMoverController, *run);
   AddSpeedLines(scene);
-  return {.controller = run, .launcher = launcher, .tire = tire};
+  const RunParts parts{.controller = run, .launcher = launcher, .tire = tire};
+  AddLimelight(scene, parts);
+  return parts;
 }
 
 }  // namespace content

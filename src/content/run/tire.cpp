@@ -4,11 +4,15 @@
 #include "content/layers.h"
 #include "content/obstacles/obstacle_tables.h"
 #include "content/run/flight_tuning.h"
+#include "content/tires/tire_models.h"
+#include "engine/audio/audio.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/world_label.h"
 #include "game/foundation/common/transform_presetor.h"
+#include "game/foundation/effects/trigger_events.h"
+#include "game/merge/progress/merge_data_manager.h"
 #include "game/run/controller/game_quorvane_controller.h"
 #include "game/run/launcher/enginess_wheel.h"
 #include "game/run/tire/wheel_controller.h"
@@ -71,12 +75,24 @@ void AddBody(WheelMoverController& mover, Ref<Node> hull) {
 }
 
 void AddSpeedLabel(WheelMoverController& mover) {
-  // The holder is kept upright, so the text stays above the tire however that tumbles.
+  // The holder is kept upright, so the text stays behind and beside the tire however that tumbles:
+  // off the road ahead, and off the trail.
   mover.tranMeshSpeed = mover.node->AddChild("Speed");
   mover.tranMeshSpeed->SetActive(false);
+  const auto text = mover.tranMeshSpeed->AddChild("Text", {1.65f, 0.9f, -3.9f});
+  text->SetLocalRotation(Euler(kChaseAngles));
   mover.textMeshSpeed =
-      mover.tranMeshSpeed->AddChild("Text", {0, 2.1f, 0})
-          ->Add<WorldLabel>(WorldLabel::Style{.height = 0.5f, .outlineColor = palette::kInk});
+      text->Add<WorldLabel>(WorldLabel::Style{.height = 0.38f, .outlineColor = palette::kInk});
+}
+
+/// The thump of every bounce is joined by the ring of what the tire is made of.
+void AddBounceSound(Ref<WheelMoverController> mover) {
+  mover->node->Add<Kelvro::ColligerEvent>()->onEnterCollision.Add(
+      mover, [mover](const Collision& hit) {
+        if (!mover->groundLayers.Contains(hit.other->node->layer)) return;
+        const int tier = Kelvro::Merge::MergeDataManager::GetCurrentHighestTier();
+        if (const auto sound = TireBounceSound(SaturatingAdd(tier, -1))) Audio::PlaySound(*sound);
+      });
 }
 
 ParticleSettings Sparks() {
@@ -135,6 +151,7 @@ Tire BuildTire(Ref<GameQuorvaneController> run) {
   mover->MeshWheel = mover->MeshRenderWheel = rig->look->Add<MeshRenderer>();
   AddBody(*mover, rig->hull);
   AddSpeedLabel(*mover);
+  AddBounceSound(mover);
 
   // Upgrades are bought only while the tire is at home, where these stay upright.
   const auto effects = run->node->AddChild("UpgradeEffects", EnginessWheel::kHome);

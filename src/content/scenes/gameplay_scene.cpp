@@ -37,7 +37,8 @@ constexpr LayerMask kWorldLayers = LayerMask::All().Without(layer::kShopPreview)
 Ref<GameStateMachineController> BuildFlow(Ref<Node> node) {
   node->Add<LobbyStateBehaviour>();
   node->Add<GameplayStateBehaviour>();
-  node->Add<EndGameStateBehaviour>();
+  // Any wider, and the camera would circle through the trees from an outer lane.
+  node->Add<EndGameStateBehaviour>()->rotateRadius = 6;
   node->Add<MergeStateBehaviour>();
 
   const auto graph = node->Add<StateGraph>();

@@ -452,22 +452,27 @@ Model Cosmos() {
 struct Tier {
   Model (*make)();
   uint32_t color;
+  std::optional<Quorvane::SoundType> bounce = {};
 };
 
+constexpr auto kWoodBounce = Quorvane::SoundType::Shoot_Wheel_Wood_Bounce;
+constexpr auto kStoneBounce = Quorvane::SoundType::Shoot_Wheel_Stone_Bounce;
+constexpr auto kMetalBounce = Quorvane::SoundType::Shoot_Wheel_Metal_Bounce;
+
 constexpr std::array<Tier, kTireTierCount> kTiers{{
-    {CartWheel, 0xc9853f},
+    {CartWheel, 0xc9853f, kWoodBounce},
     {Whitewall, 0x5a6080},
-    {Millstone, 0x74b043},
+    {Millstone, 0x74b043, kStoneBounce},
     {Tractor, 0xf0b010},
     {Racer, 0xf5332f},
-    {Cog, 0x4f86d1},
+    {Cog, 0x4f86d1, kMetalBounce},
     {Monster, 0x8e5cf0},
-    {Buzzsaw, 0xff6a1f},
-    {Glacier, 0x2bb8f5},
-    {Crown, 0xf2a413},
-    {Turbine, 0x2451d8},
+    {Buzzsaw, 0xff6a1f, kMetalBounce},
+    {Glacier, 0x2bb8f5, kStoneBounce},
+    {Crown, 0xf2a413, kMetalBounce},
+    {Turbine, 0x2451d8, kMetalBounce},
     {Neon, 0xff35d3},
-    {Magma, 0xff4a12},
+    {Magma, 0xff4a12, kStoneBounce},
     {Dragon, 0x12b86a},
     {Cosmos, 0x6a35f0},
 }};
@@ -483,8 +488,10 @@ struct TireAssets {
 
 MeshPtr TireMesh(int level) {
   const int index = Index(level);
-  return kit::CachedMesh("tire/" + std::to_string(index),
-                         [index] { return Model().Add(kTiers[index].make(), {.axis = Axis::X}); });
+  return kit::CachedMesh("tire/" + std::to_string(index), [index] {
+    // The glow keeps its colours alive in the shade and at night.
+    return Model().Add(kTiers[index].make(), {.axis = Axis::X, .glow = 0.25f});
+  });
 }
 
 MaterialPtr TireMaterial(int) { return AppLocal<TireAssets>().material; }
@@ -501,5 +508,9 @@ TexturePtr TireIcon(int level) {
 }
 
 Color TireColor(int level) { return Rgb(kTiers[Index(level)].color); }
+
+std::optional<Quorvane::SoundType> TireBounceSound(int level) {
+  return kTiers[Index(level)].bounce;
+}
 
 }  // namespace content

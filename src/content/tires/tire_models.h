@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/color.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "game/foundation/audio/sound_type.h"
 
 namespace content {
 
@@ -19,5 +22,7 @@ engine::MaterialPtr TireMaterial(int level);
 engine::TexturePtr TireIcon(int level);
 /// The colour that the tier is known by, for its badge and effects.
 engine::Color TireColor(int level);
+/// The sound of its material on the road; none for rubber.
+std::optional<Quorvane::SoundType> TireBounceSound(int level);
 
 }  // namespace content
