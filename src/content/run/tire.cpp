@@ -36,8 +36,8 @@ class TireRig : public Component {
 
   void BeginFlight() {
     FitHull();
-    const FlightTuning& tuning = FlightTuning::Get();
-    mover->WheelBody()->SetMass(std::max(tuning.mass, tuning.massPerSpeed * mover->StartSpeed()));
+    mover->WheelBody()->SetMass(FlightTuning::Get().massPerSpeed * mover->StartSpeed());
+    mover->WheelBody()->SetConstraints(Freeze::Rotation);
   }
 
   void BeginRoll() {
@@ -66,6 +66,9 @@ void AddBody(WheelMoverController& mover, Ref<Node> hull) {
   mover.wheelBody->SetDamping(tuning.linearDamping, tuning.angularDamping);
   mover.wheelBody->sweepsTriggers = true;
   mover.decelerationDuration = tuning.deceleration;
+  mover.decelSizeRefLow = tuning.smallSize;
+  mover.decelSizeRefHigh = tuning.largeSize;
+  mover.decelMultiplierAtHighSize = tuning.largeDecelerationShare;
 
   mover.colliderWheel = hull->Add<MeshCollider>();
   mover.colliderIconWheel = hull->Add<MeshCollider>();
