@@ -302,7 +302,7 @@ TEST_F(WorkshopJourney, AnOfferOnEnteringLastsTenSecondsAndWaitsForItsTimer) {
 }
 
 TEST_F(WorkshopJourney, APurchaseBringsOneOfferOnceItsTimerIsUp) {
-  Visit({.gears = 9999});
+  Visit({.highest = 8, .gears = 9999});
   game->Wait(MergeSystem::Instance()->CappingTimer()->data->cappingTimeRwAfterMerged);
   for (int i = 0; i < kSpots - 2; ++i) game->Tap("Workshop.Buy.Gear");
   EXPECT_EQ(std::ranges::count(game->Targets(), "Workshop.RewardTire", &app::Driver::Target::name),

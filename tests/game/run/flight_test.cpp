@@ -44,6 +44,9 @@ TEST_F(FlightTest, LargerTireKeepsItsSpeedLonger) {
     const auto stats = TireStatController::Instance();
     stats->minFinalSize = stats->maxFinalSize = size;
     Tire()->decelerationDuration = 2.5f;
+    Tire()->decelSizeRefLow = 0.6f;
+    Tire()->decelSizeRefHigh = 2;
+    Tire()->decelMultiplierAtHighSize = 0.35f;
     const float speed = Tire()->StartSpeed();
     const float z = Tire()->node->Position().z;
     game->Wait(0.5);
