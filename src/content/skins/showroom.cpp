@@ -92,7 +92,7 @@ Showroom BuildShowroom(Ref<Node> parent) {
 }
 
 SpritePtr SkinIcon(ModelSkinType type, const SkinModel& model) {
-  return Sprite::FromTexture(Photograph({256, 256}, [type, &model] {
+  return Sprite::FromTexture(Photograph({192, 192}, [type, &model] {
     const bool isEngine = type == ModelSkinType::Engine;
     const Quat turn = BestSide(type, 42);
     const Vec3 middle = turn * Vec3(0, isEngine ? 0.42f : 1.85f, 0);

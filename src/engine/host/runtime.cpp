@@ -60,7 +60,9 @@ void Runtime::Frame(double seconds, Drawing drawing) {
 
   Physics::BeginInterpolation(StepShare());
   CameraBrain::UpdateAll();
-  if (drawing == Drawing::On) Faults::Guard([] { Graphics::DrawFrame(Canvases::Paint()); });
+  if (drawing == Drawing::On) {
+    Faults::Guard([] { Graphics::DrawFrame(Canvases::Paint(), Graphics::Pictures::AFewAtATime); });
+  }
   Physics::EndInterpolation();
 
   Scheduler::Get().ResumeAtEndOfFrame();

@@ -7,8 +7,9 @@ namespace {
 
 /// They are made here, since a driver that is asked for them stalls to compile shaders.
 constexpr int kMipLevels = 4;
-/// Rows sent at a time, which halve evenly down to the last level.
-constexpr int kBandRows = 16;
+static_assert(Texture::kMipCell == 1 << (kMipLevels - 1));
+/// Pixels of deferred textures and camera targets that are kept for their next use.
+constexpr int64_t kPictureBudget = 1'500'000;
 
 /// So that filtering draws no dark fringe out of transparent pixels.
 Color32 Premultiplied(Color32 c) {
@@ -17,7 +18,7 @@ Color32 Premultiplied(Color32 c) {
 }
 
 int LevelsOf(const Texture& texture) {
-  const bool isLargeEnough = std::min(texture.Width(), texture.Height()) >= 1 << (kMipLevels - 1);
+  const bool isLargeEnough = std::min(texture.Width(), texture.Height()) >= Texture::kMipCell;
   return texture.filter == Texture::Filter::Mipmapped && isLargeEnough ? kMipLevels : 1;
 }
 
@@ -35,6 +36,18 @@ std::vector<Color32> Halved(const std::vector<Color32>& pixels, IVec2 size) {
     }
   }
   return half;
+}
+
+/// Into the bound copy of `texture`.
+void Send(const Texture& texture, Texture::Block block) {
+  auto& [origin, size, pixels] = block;
+  pixels.resize(size_t(size.x) * size_t(size.y), ToColor32(kClear));
+  for (Color32& pixel : pixels) pixel = Premultiplied(pixel);
+  for (int level = 0; level < LevelsOf(texture); ++level) {
+    if (level > 0) pixels = Halved(pixels, std::exchange(size, size / 2));
+    glTexSubImage2D(GL_TEXTURE_2D, level, origin.x >> level, origin.y >> level, size.x, size.y,
+                    GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  }
 }
 
 void SetSampling(const Texture& texture) {
@@ -77,9 +90,9 @@ void Framebuffer::CopyToBound() {
                     GL_NEAREST);
 }
 
-std::vector<Color32> ReadPixels(IVec2 size) {
+std::vector<Color32> ReadPixels(IVec2 size, IVec2 origin) {
   std::vector<Color32> pixels(size_t(size.x) * size_t(size.y));
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 
@@ -112,7 +125,11 @@ void GpuStore::Bind(const TexturePtr& texture) {
   }
   glBindTexture(GL_TEXTURE_2D, copy.name.Name());
   SetSampling(*texture);
-  Send(*texture, texture->_pixels, std::exchange(texture->_unsent, {}));
+  copy.lastUse = _frame;
+  if (std::exchange(texture->_isUnsent, false))
+    Send(*texture, {{}, texture->_size, texture->_pixels});
+  for (Texture::Block& block : std::exchange(texture->_pasted, {}))
+    Send(*texture, std::move(block));
 }
 
 void GpuStore::BindAsTarget(const TexturePtr& texture) {
@@ -121,35 +138,38 @@ void GpuStore::BindAsTarget(const TexturePtr& texture) {
   copy.framebuffer.BindTo(copy.name.Name(), texture->_size);
 }
 
+bool GpuStore::MustPaint(const TexturePtr& texture) const {
+  if (!texture->_paint) return false;
+  const auto copy = _textures.find(texture.get());
+  return copy == _textures.end() || copy->second.source.expired();
+}
+
 void GpuStore::Sweep() {
   const auto isDead = [](const auto& entry) { return entry.second.source.expired(); };
   std::erase_if(_meshes, isDead);
   std::erase_if(_textures, isDead);
+  DropIdlePictures();
+  ++_frame;
+}
+
+void GpuStore::DropIdlePictures() {
+  std::vector<std::pair<uint64_t, const Texture*>> pictures;
+  for (const auto& [texture, copy] : _textures) {
+    if (texture->_isRedrawable) pictures.emplace_back(copy.lastUse, texture);
+  }
+  std::ranges::sort(pictures, std::greater());
+  int64_t pixels = 0;
+  for (const auto& [lastUse, texture] : pictures) {
+    pixels += texture->Area();
+    if (pixels > kPictureBudget && lastUse != _frame) _textures.erase(texture);
+  }
 }
 
 void GpuStore::Create(TextureCopy& copy, Texture& texture) {
-  const std::vector<Color32> painted = texture._paint ? texture._paint() : std::vector<Color32>();
+  if (texture._paint) texture._pasted.push_back({{}, texture._size, texture._paint()});
+  texture.Upload();
   glBindTexture(GL_TEXTURE_2D, copy.name.Name());
   glTexStorage2D(GL_TEXTURE_2D, LevelsOf(texture), GL_RGBA8, texture.Width(), texture.Height());
-  texture._unsent = {};
-  Send(texture, texture._paint ? painted : texture._pixels, {0, texture.Height()});
-}
-
-void GpuStore::Send(const Texture& texture, const std::vector<Color32>& pixels,
-                    Texture::Rows rows) {
-  for (int y = rows.begin - rows.begin % kBandRows; y < rows.end; y += kBandRows) {
-    IVec2 size(texture.Width(), std::min(kBandRows, texture.Height() - y));
-    std::vector<Color32> band(texture.IndexOf(0, size.y), Premultiplied(texture._fill));
-    const size_t first = texture.IndexOf(0, y);
-    for (size_t i = first; i < std::min(pixels.size(), first + band.size()); ++i) {
-      band[i - first] = Premultiplied(pixels[i]);
-    }
-    for (int level = 0; level < LevelsOf(texture); ++level) {
-      if (level > 0) band = Halved(band, std::exchange(size, size / 2));
-      glTexSubImage2D(GL_TEXTURE_2D, level, 0, y >> level, size.x, size.y, GL_RGBA,
-                      GL_UNSIGNED_BYTE, band.data());
-    }
-  }
 }
 
 }  // namespace engine::detail

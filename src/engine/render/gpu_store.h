@@ -30,8 +30,8 @@ class Framebuffer {
   IVec2 _size;
 };
 
-/// The pixels of the bound framebuffer, bottom row first.
-std::vector<Color32> ReadPixels(IVec2 size);
+/// Pixels of the bound framebuffer, bottom row first.
+std::vector<Color32> ReadPixels(IVec2 size, IVec2 origin = {});
 
 /// The graphics card's copies of meshes and textures, each made when it is first drawn.
 class GpuStore {
@@ -46,7 +46,10 @@ class GpuStore {
   /// pass calls this for all its textures before it sets any state.
   void Bind(const TexturePtr& texture);
   void BindAsTarget(const TexturePtr& texture);
-  /// Frees the copies of what no longer exists.
+  /// Whether binding it would paint it first.
+  bool MustPaint(const TexturePtr& texture) const;
+  /// Between frames: frees the copies of what no longer exists, and of idle pictures that can be
+  /// drawn again, once those take too much memory.
   void Sweep();
 
  private:
@@ -60,15 +63,17 @@ class GpuStore {
     std::weak_ptr<const Texture> source;
     GlTexture name;
     Framebuffer framebuffer;
+    uint64_t lastUse = 0;  ///< A frame.
   };
 
   static void Create(TextureCopy& copy, Texture& texture);
-  static void Send(const Texture& texture, const std::vector<Color32>& pixels, Texture::Rows rows);
+  void DropIdlePictures();
 
   /// Refilled for each draw, so that no mesh's layout ever changes: drivers compile for each one.
   GlBuffer _instances;
   std::unordered_map<const Mesh*, MeshCopy> _meshes;
   std::unordered_map<const Texture*, TextureCopy> _textures;
+  uint64_t _frame = 0;
 };
 
 }  // namespace engine::detail

@@ -21,6 +21,7 @@ using detail::View;
 
 /// Every OpenGL ES 3 device has this many.
 constexpr int kSamples = 4;
+constexpr int64_t kPicturePixelsPerFrame = 50'000;
 
 bool IsSoftwareRenderer() {
   const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -69,7 +70,7 @@ void DrawIntoTarget(Painter& painter, const Camera& camera) {
 
 }  // namespace
 
-void Graphics::DrawFrame(const Overlay& overlay) {
+void Graphics::DrawFrame(const Overlay& overlay, Pictures pictures) {
   auto& painter = AppLocal<Painter>();
   auto& stage = AppLocal<Stage>();
   const IVec2 size = ScreenPixels();
@@ -84,7 +85,7 @@ void Graphics::DrawFrame(const Overlay& overlay) {
   const Ref<Camera> camera = Camera::Main();
   View view = camera && !overlay.hidesScene ? View::Of(*camera) : View{.background = kBlack};
   painter.Prepare(view);
-  painter.Prepare(overlay);
+  painter.Prepare(overlay, pictures == Pictures::All ? INT64_MAX : kPicturePixelsPerFrame);
   stage.Bind(size);
   painter.Paint(view, size);
   stage.Show(size);

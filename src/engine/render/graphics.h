@@ -16,8 +16,11 @@ class Graphics {
     int drawCalls = 0;
   };
 
+  /// A screen full of new pictures takes longer to paint than a frame may.
+  enum class Pictures { All, AFewAtATime };
+
   /// The cameras with a target, then the main camera, then `overlay`.
-  static void DrawFrame(const Overlay& overlay);
+  static void DrawFrame(const Overlay& overlay, Pictures pictures = Pictures::All);
   /// Writes what was drawn last; throws when it cannot.
   static void SavePng(const std::filesystem::path& file);
   /// The same picture, bottom row first.

@@ -61,9 +61,14 @@ void Painter::Prepare(const View& view) {
   }
 }
 
-void Painter::Prepare(const Overlay& overlay) {
+void Painter::Prepare(const Overlay& overlay, int64_t pixels) {
   for (const Overlay::Batch& batch : overlay.batches) {
-    if (batch.texture) store.Bind(batch.texture);
+    if (!batch.texture) continue;
+    if (store.MustPaint(batch.texture)) {
+      if (pixels <= 0) continue;
+      pixels -= batch.texture->Area();
+    }
+    store.Bind(batch.texture);
   }
 }
 
@@ -102,6 +107,7 @@ void Painter::Paint(const Overlay& overlay, IVec2 size) {
   const Mat4 toClip = glm::ortho(0.0f, screen.x, 0.0f, screen.y);
   glEnable(GL_SCISSOR_TEST);
   for (const Overlay::Batch& batch : overlay.batches) {
+    if (batch.texture && store.MustPaint(batch.texture)) continue;
     const auto toPixel = [screen](Vec2 point) {
       point = glm::clamp(point, Vec2(), screen);
       return IVec2(RoundToInt(point.x), RoundToInt(point.y));

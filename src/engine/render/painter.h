@@ -18,7 +18,8 @@ class Painter {
 
   /// To be called before the framebuffer is bound: see `GpuStore::Bind`.
   void Prepare(const View& view);
-  void Prepare(const Overlay& overlay);
+  /// Paints deferred textures until `pixels` are spent; what shows the others is left out.
+  void Prepare(const Overlay& overlay, int64_t pixels);
 
   /// Clears first. It reorders the view's draws.
   void Paint(View& view, IVec2 size);

@@ -74,6 +74,8 @@ void Rehearsal::Step(Painter& painter) {
   painter.Paint(next.view, kSize);
   painter.Paint(next.overlay, kSize);
   _cases.pop_front();
+  // Every program is built by now, and the compiler holds megabytes.
+  if (_cases.empty()) glReleaseShaderCompiler();
 }
 
 }  // namespace engine::detail

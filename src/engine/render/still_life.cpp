@@ -36,32 +36,32 @@ detail::View ViewOf(const StillLife& scene, IVec2 pixels) {
   return view;
 }
 
-std::vector<Color32> Expose(detail::View view, IVec2 size) {
-  auto& painter = AppLocal<detail::Painter>();
-  painter.Prepare(view);
-  detail::Framebuffer film;
-  film.Bind(size);
-  painter.Paint(view, size);
-  return detail::ReadPixels(size);
+/// The average of the premultiplied samples of one pixel, out of the rows that make its row.
+Color Resolve(const std::vector<Color32>& samples, int x) {
+  const size_t stride = samples.size() / kOversampling;
+  glm::ivec4 sum;
+  for (size_t row = 0; row < kOversampling; ++row) {
+    for (int column = 0; column < kOversampling; ++column) {
+      const Color32 sample = samples[row * stride + size_t(x * kOversampling + column)];
+      sum += glm::ivec4(sample.r, sample.g, sample.b, sample.a);
+    }
+  }
+  const Vec4 mean = Vec4(sum) * (1.0f / (255 * kOversampling * kOversampling));
+  return {mean.x, mean.y, mean.z, mean.w};
 }
 
-/// Averages the premultiplied samples of each pixel and lays them over the background.
-std::vector<Color32> Develop(const std::vector<Color32>& samples, IVec2 pixels,
-                             const StillLife& scene) {
+/// Lays what the bound film shows over the background.
+std::vector<Color32> Develop(IVec2 pixels, const StillLife& scene) {
   const auto premultiplied = [](Color color) { return color.Shaded(color.a); };
-  const int stride = pixels.x * kOversampling;
   std::vector<Color32> picture;
   picture.reserve(size_t(pixels.x) * size_t(pixels.y));
   for (int y = 0; y < pixels.y; ++y) {
     const Color behind = Lerp(premultiplied(scene.backgroundBottom),
                               premultiplied(scene.backgroundTop), float(y) / float(pixels.y));
+    const auto samples =
+        detail::ReadPixels(IVec2(pixels.x, 1) * kOversampling, {0, y * kOversampling});
     for (int x = 0; x < pixels.x; ++x) {
-      const int corner = (y * stride + x) * kOversampling;
-      Color sum = kClear;
-      for (int i = 0; i < kOversampling * kOversampling; ++i) {
-        sum = sum + ToColor(samples[corner + i / kOversampling * stride + i % kOversampling]);
-      }
-      const Color front = sum * (1.0f / (kOversampling * kOversampling));
+      const Color front = Resolve(samples, x);
       const Color both = front + behind * (1 - front.a);
       picture.push_back(ToColor32(both.a > 0 ? both.Shaded(1 / both.a) : kClear));
     }
@@ -69,13 +69,22 @@ std::vector<Color32> Develop(const std::vector<Color32>& samples, IVec2 pixels,
   return picture;
 }
 
+std::vector<Color32> Shoot(const StillLife& scene, IVec2 pixels) {
+  auto& painter = AppLocal<detail::Painter>();
+  detail::View view = ViewOf(scene, pixels);
+  painter.Prepare(view);
+  detail::Framebuffer film;
+  film.Bind(pixels * kOversampling);
+  painter.Paint(view, pixels * kOversampling);
+  return Develop(pixels, scene);
+}
+
 }  // namespace
 
 TexturePtr Photograph(IVec2 pixels, std::function<StillLife()> compose) {
   pixels = glm::clamp(pixels, 1, 2048);
   return Texture::Deferred(pixels.x, pixels.y, [pixels, compose = std::move(compose)] {
-    const StillLife scene = compose();
-    return Develop(Expose(ViewOf(scene, pixels), pixels * kOversampling), pixels, scene);
+    return Shoot(compose(), pixels);
   });
 }
 

@@ -34,7 +34,7 @@ struct StillLife {
   std::optional<Outdoors> outdoors = {};
 };
 
-/// A smooth-edged picture. `compose` runs when the picture is first drawn, if ever.
+/// A smooth-edged picture. `compose` runs when the picture is needed: see `Texture::Deferred`.
 TexturePtr Photograph(IVec2 pixels, std::function<StillLife()> compose);
 
 }  // namespace engine

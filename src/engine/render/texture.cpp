@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -8,17 +9,28 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
+/// Where a point lies among the pixels of a rectangle at the origin.
+std::optional<size_t> IndexIn(IVec2 size, IVec2 point) {
+  if (point.x < 0 || point.y < 0 || point.x >= size.x || point.y >= size.y) return std::nullopt;
+  return size_t(point.y) * size_t(size.x) + size_t(point.x);
+}
+
 }  // namespace
 
 Texture::Texture(IVec2 size) : _size(glm::clamp(size, 1, kMaxSide)) {}
 
 Texture::Texture(int width, int height, Color32 fill) : Texture(IVec2(width, height)) {
-  _fill = fill;
-  _pixels.reserve(IndexOf(0, _size.y));
+  _pixels.assign(Area(), fill);
+}
+
+TexturePtr Texture::Blank(int width, int height) {
+  return std::make_shared<Texture>(Texture(IVec2(width, height)));
 }
 
 TexturePtr Texture::RenderTarget(int width, int height) {
-  return std::make_shared<Texture>(Texture(IVec2(width, height)));
+  auto texture = Blank(width, height);
+  texture->_isRedrawable = true;
+  return texture;
 }
 
 TexturePtr Texture::Deferred(int width, int height, std::function<std::vector<Color32>()> paint) {
@@ -27,33 +39,25 @@ TexturePtr Texture::Deferred(int width, int height, std::function<std::vector<Co
   return texture;
 }
 
-bool Texture::Contains(int x, int y) const {
-  return x >= 0 && y >= 0 && x < _size.x && y < _size.y;
-}
-
 Color32 Texture::GetPixel(int x, int y) const {
-  if (!Contains(x, y)) return ToColor32(kClear);
-  return IndexOf(x, y) < _pixels.size() ? _pixels[IndexOf(x, y)] : _fill;
+  for (auto block = _pasted.rbegin(); block != _pasted.rend(); ++block) {
+    if (const auto at = IndexIn(block->size, IVec2(x, y) - block->origin))
+      return block->pixels[*at];
+  }
+  const auto at = IndexIn(_size, {x, y});
+  return at && !_pixels.empty() ? _pixels[*at] : ToColor32(kClear);
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
-  if (!Contains(x, y)) return;
-  if (IndexOf(x, y) >= _pixels.size()) _pixels.resize(IndexOf(0, y + 1), _fill);
-  _pixels[IndexOf(x, y)] = color;
-  _changed.Include({y, y + 1});
+  if (const auto at = IndexIn(_size, {x, y}); at && !_pixels.empty()) _pixels[*at] = color;
 }
 
-void Texture::SetPixels(IVec2 origin, IVec2 size, std::span<const Color32> pixels) {
-  if (size.x <= 0 || size.y <= 0) return;
-  if (pixels.size() < size_t(size.x) * size_t(size.y)) {
-    throw std::invalid_argument("too few pixels for the block");
+void Texture::Paste(Block block) {
+  const bool fits = IndexIn(_size, block.origin) && IndexIn(_size - block.origin, block.size - 1);
+  if (!fits || std::ssize(block.pixels) != int64_t{block.size.x} * block.size.y) {
+    throw std::invalid_argument("the block does not fit its texture or its pixels");
   }
-  auto pixel = pixels.begin();
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) SetPixel(origin.x + x, origin.y + y, *pixel++);
-  }
+  _pasted.push_back(std::move(block));
 }
-
-void Texture::Upload() { _unsent.Include(std::exchange(_changed, {})); }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -21,49 +20,55 @@ class Texture {
   enum class Filter { Nearest, Linear, Mipmapped };
   enum class Wrap { Clamp, Repeat };
 
+  /// Pixels for a rectangle of a texture, bottom row first.
+  struct Block {
+    IVec2 origin;
+    IVec2 size;
+    std::vector<Color32> pixels;
+  };
+
+  /// Mipmaps are made of squares with this side.
+  static constexpr int kMipCell = 8;
+
   Filter filter = Filter::Linear;  ///< Mipmaps must be asked for before it is first drawn.
   Wrap wrap = Wrap::Clamp;
 
   Texture(int width, int height, Color32 fill = {});
-  /// A texture without pixels of its own, for a `Camera` to draw into.
+
+  // These keep no pixels of their own, and so take half the memory.
+
+  /// For a `Camera` to draw into.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
-  /// A texture without pixels of its own: `paint` gives them, bottom row first, when it is first
-  /// drawn, if ever.
+  /// To be filled with `Paste`.
+  static std::shared_ptr<Texture> Blank(int width, int height);
+  /// `paint` gives the pixels, bottom row first, when it is first drawn, and again if it was out
+  /// of use for so long that its memory went to others.
   static std::shared_ptr<Texture> Deferred(int width, int height,
                                            std::function<std::vector<Color32>()> paint);
 
   int Width() const { return _size.x; }
   int Height() const { return _size.y; }
-  /// Transparent outside.
+  int64_t Area() const { return int64_t{_size.x} * _size.y; }
+  /// Transparent outside, and where only the graphics card has the pixels.
   Color32 GetPixel(int x, int y) const;
   /// Points outside are ignored.
   void SetPixel(int x, int y, Color32 color);
-  /// Copies a block, bottom row first.
-  void SetPixels(IVec2 origin, IVec2 size, std::span<const Color32> pixels);
-  /// Shows the changes made since the last upload.
-  void Upload();
+  /// Shows the changes made by `SetPixel`.
+  void Upload() { _isUnsent = !_pixels.empty(); }
+  /// Holds the block only until the texture is drawn. With mipmaps it must cover whole cells.
+  void Paste(Block block);
 
  private:
   friend class detail::GpuStore;
 
-  struct Rows {
-    int begin = INT32_MAX;
-    int end = 0;
-
-    void Include(Rows other) { *this = {std::min(begin, other.begin), std::max(end, other.end)}; }
-  };
-
   explicit Texture(IVec2 size);
-  bool Contains(int x, int y) const;
-  size_t IndexOf(int x, int y) const { return size_t(y) * size_t(_size.x) + size_t(x); }
 
   IVec2 _size;
-  Color32 _fill = ToColor32(kClear);
-  /// Up to the highest row written, so that a half-empty atlas takes half the memory.
   std::vector<Color32> _pixels;
+  bool _isUnsent = false;
+  std::vector<Block> _pasted;
   std::function<std::vector<Color32>()> _paint;
-  Rows _changed;  ///< Since `Upload`.
-  Rows _unsent;   ///< Uploaded since the texture was last drawn.
+  bool _isRedrawable = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,26 +1,27 @@
 #include "engine/ui/atlas.h"
 
+#include <utility>
+
 namespace engine::detail {
 namespace {
 
-constexpr int kPageSize = 1024;
-constexpr int kLargestShared = kPageSize / 2;
 constexpr int kShelfStep = 16;
-constexpr int64_t kPixelBudget = int64_t{8} * kPageSize * kPageSize;
 
 constexpr float kSmallestSize = 16;
 constexpr float kOversampledBelow = 96;
 constexpr float kLadderStep = 1.41421356f;
 
-/// Repeats the edge pixels outward, so that filtering never picks up a neighbour.
-Bitmap Padded(const Bitmap& bitmap, int padding) {
-  Bitmap padded{bitmap.size + 2 * padding, {}};
-  padded.pixels.reserve(size_t(padded.size.x) * padded.size.y);
-  for (int y = -padding; y < bitmap.size.y + padding; ++y) {
-    for (int x = -padding; x < bitmap.size.x + padding; ++x) {
-      padded.pixels.push_back(
-          bitmap.At(Clamp(x, 0, bitmap.size.x - 1), Clamp(y, 0, bitmap.size.y - 1)));
-    }
+int RoundedUp(int value, int step) { return (value + step - 1) / step * step; }
+
+/// Repeats the edge pixels outward to fill `size`, so that filtering never picks up a neighbour.
+std::vector<Color32> Padded(const Bitmap& bitmap, int padding, IVec2 size) {
+  std::vector<Color32> padded;
+  padded.reserve(size_t(size.x) * size.y);
+  for (int y = 0; y < size.y; ++y) {
+    const Color32* row = &bitmap.At(0, Clamp(y - padding, 0, bitmap.size.y - 1));
+    padded.insert(padded.end(), padding, row[0]);
+    padded.insert(padded.end(), row, row + bitmap.size.x);
+    padded.insert(padded.end(), size.x - padding - bitmap.size.x, row[bitmap.size.x - 1]);
   }
   return padded;
 }
@@ -34,57 +35,77 @@ int Atlas::SizeFor(float pixels, int largest) {
   return std::min(RoundToInt(size), largest);
 }
 
-Patch Atlas::Store(const Bitmap& bitmap) {
+void Atlas::Trim(int64_t sparePixels) {
+  ++_frame;
+  const int64_t budget = std::max(sparePixels, 3 * std::exchange(_pixelsShown, 0));
+  int64_t held = 0;
+  for (const Page& page : _pages) held += page.texture->Area();
+  if (held <= budget) return;
+
+  const auto idlest = std::ranges::min_element(_pages, {}, &Page::lastUse);
+  std::erase_if(_entries, [&](const auto& entry) { return entry.second.page == &*idlest; });
+  _pages.erase(idlest);
+}
+
+const Patch& Atlas::Use(Entry& entry) {
+  if (entry.page && std::exchange(entry.lastUse, _frame) != _frame) {
+    entry.page->lastUse = _frame;
+    _pixelsShown += entry.pixels;
+  }
+  return entry.patch;
+}
+
+Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
   Patch patch = bitmap.patch;
-  if (bitmap.pixels.empty()) return patch;
+  if (bitmap.pixels.empty()) return {patch};
 
-  const int padding = _filter == Texture::Filter::Mipmapped ? 6 : 1;
-  const Bitmap padded = Padded(bitmap, padding);
-  const auto [texture, origin] = Reserve(padded.size);
-  texture->SetPixels(origin, padded.size, padded.pixels);
-  if (std::ranges::count(_changed, texture) == 0) _changed.push_back(texture);
+  const bool hasMipmaps = _filter == Texture::Filter::Mipmapped;
+  const int padding = hasMipmaps ? 6 : 1;
+  const int step = hasMipmaps ? Texture::kMipCell : 1;
+  const IVec2 size(RoundedUp(bitmap.size.x + 2 * padding, step),
+                   RoundedUp(bitmap.size.y + 2 * padding, step));
+  const auto [page, origin] = Reserve(size);
+  patch.texture = page->texture;
+  patch.texture->Paste({origin, size, Padded(bitmap, padding, size)});
 
-  const Vec2 textureSize(texture->Width(), texture->Height());
-  patch.texture = texture;
+  const Vec2 textureSize(patch.texture->Width(), patch.texture->Height());
   patch.uv = {Vec2(origin + padding) / textureSize,
               Vec2(origin + padding + bitmap.size) / textureSize};
-  return patch;
+  return {patch, page, size.x * size.y};
 }
 
-std::pair<TexturePtr, IVec2> Atlas::Reserve(IVec2 size) {
-  if (std::max(size.x, size.y) > kLargestShared) return {NewTexture(size), {}};
-
-  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& other) {
-    return other.height >= height && other.height <= height * 3 / 2 &&
-           other.next.x + size.x <= kPageSize;
-  });
-  if (shelf == _shelves.end()) {
-    const int top = _shelves.empty() ? kPageSize : _shelves.back().next.y + _shelves.back().height;
-    _shelves.push_back(top + height <= kPageSize ? Shelf{_shelves.back().page, {0, top}, height}
-                                                 : Shelf{NewTexture(IVec2(kPageSize)), {}, height});
-    shelf = _shelves.end() - 1;
+std::pair<Atlas::Page*, IVec2> Atlas::Reserve(IVec2 size) {
+  if (size.x > _pageSize.x / 2 || size.y > _pageSize.y / 2) {
+    Page& own = AddPage(size);
+    own.shelves = {{{size.x, 0}, size.y}};
+    return {&own, {}};
   }
-  const IVec2 origin = shelf->next;
-  shelf->next.x += size.x;
-  return {shelf->page, origin};
+  // The newest first, so that what is shown together shares a page, and so a draw call.
+  for (auto page = _pages.rbegin(); page != _pages.rend(); ++page) {
+    if (const auto origin = page->Reserve(size)) return {&*page, *origin};
+  }
+  Page& page = AddPage(_pageSize);
+  return {&page, page.Reserve(size).value()};
 }
 
-TexturePtr Atlas::NewTexture(IVec2 size) {
-  auto texture = std::make_shared<Texture>(size.x, size.y, Color32{.a = 0});
-  texture->filter = _filter;
-  _pixelsHeld += int64_t{size.x} * size.y;
-  return texture;
+Atlas::Page& Atlas::AddPage(IVec2 size) {
+  _pages.push_back({Texture::Blank(size.x, size.y)});
+  _pages.back().texture->filter = _filter;
+  return _pages.back();
 }
 
-void Atlas::DropIfOverfull() {
-  if (_pixelsOfOneFrame == 0) _pixelsOfOneFrame = _pixelsHeld;
-  if (_pixelsHeld > std::max(kPixelBudget, 2 * _pixelsOfOneFrame)) *this = Atlas(_filter);
-}
-
-void Atlas::Upload() {
-  for (const TexturePtr& texture : _changed) texture->Upload();
-  _changed.clear();
+std::optional<IVec2> Atlas::Page::Reserve(IVec2 size) {
+  const int height = RoundedUp(size.y, kShelfStep);
+  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& other) {
+    return other.height >= height && other.height <= height * 3 / 2 &&
+           other.next.x + size.x <= texture->Width();
+  });
+  if (shelf == shelves.end()) {
+    const int top = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
+    if (top + height > texture->Height()) return std::nullopt;
+    shelf = shelves.insert(shelf, {{0, top}, height});
+  }
+  return std::exchange(shelf->next, shelf->next + IVec2(size.x, 0));
 }
 
 }  // namespace engine::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <optional>
 #include <vector>
@@ -37,41 +38,57 @@ class Atlas {
     auto operator<=>(const Key&) const = default;
   };
 
-  explicit Atlas(Texture::Filter filter = Texture::Filter::Linear) : _filter(filter) {}
+  /// Small pages by default, since making one must not hold up a frame.
+  explicit Atlas(Texture::Filter filter = Texture::Filter::Linear, IVec2 pageSize = IVec2(512))
+      : _filter(filter), _pageSize(pageSize) {}
 
   /// The size at which to make a picture that is drawn `pixels` long. Small pictures get spare
   /// detail, so that they are crisp at any offset, and the sizes form a coarse ladder, so that an
   /// animation needs few of them.
   static int SizeFor(float pixels, int largest);
 
-  /// Good until the next `DropIfOverfull`.
+  /// Good until the next `Trim`.
   template <class Make>
   const Patch& Get(const Key& key, Make make) {
-    const auto found = _patches.find(key);
-    return found != _patches.end() ? found->second : _patches[key] = Store(make());
+    auto entry = _entries.find(key);
+    if (entry == _entries.end()) entry = _entries.emplace(key, Store(make())).first;
+    return Use(entry->second);
   }
 
-  /// Between frames: forgets everything once far more has piled up than a frame needs.
-  void DropIfOverfull();
-  void Upload();
+  /// Between frames: forgets the page that has been idle longest, when more than `sparePixels` are
+  /// held and that is far more than the last frame showed.
+  void Trim(int64_t sparePixels);
 
  private:
   struct Shelf {
-    TexturePtr page;
     IVec2 next;
     int height = 0;
   };
+  struct Page {
+    TexturePtr texture;
+    std::vector<Shelf> shelves = {};
+    uint64_t lastUse = 0;  ///< A frame.
 
-  Patch Store(const Bitmap& bitmap);
-  std::pair<TexturePtr, IVec2> Reserve(IVec2 size);
-  TexturePtr NewTexture(IVec2 size);
+    std::optional<IVec2> Reserve(IVec2 size);
+  };
+  struct Entry {
+    Patch patch;
+    Page* page = nullptr;  ///< None for an empty picture.
+    int pixels = 0;
+    uint64_t lastUse = 0;
+  };
+
+  const Patch& Use(Entry& entry);
+  Entry Store(const Bitmap& bitmap);
+  std::pair<Page*, IVec2> Reserve(IVec2 size);
+  Page& AddPage(IVec2 size);
 
   Texture::Filter _filter;
-  std::map<Key, Patch> _patches;
-  std::vector<Shelf> _shelves;
-  std::vector<TexturePtr> _changed;
-  int64_t _pixelsHeld = 0;
-  int64_t _pixelsOfOneFrame = 0;  ///< What the first frame after a drop took.
+  IVec2 _pageSize;
+  std::map<Key, Entry> _entries;
+  std::list<Page> _pages;
+  uint64_t _frame = 1;
+  int64_t _pixelsShown = 0;  ///< In this frame.
 };
 
 }  // namespace engine::detail

@@ -11,6 +11,8 @@ namespace engine::detail {
 namespace {
 
 constexpr float kFaintest = 1.0f / 255;
+/// How many screens full of glyphs and icons are kept for their next use.
+constexpr float kAtlasScreens = 4.5f;
 constexpr Color kGreyTint{0.86f, 0.88f, 0.94f};
 
 Rect BoxAround(std::span<const Overlay::Vertex> corners) {
@@ -24,8 +26,7 @@ Rect BoxAround(std::span<const Overlay::Vertex> corners) {
 }  // namespace
 
 const Overlay& CanvasPainter::Paint(const DrawList& list) {
-  auto& atlas = AppLocal<Atlas>();
-  atlas.DropIfOverfull();
+  AppLocal<Atlas>().Trim(FloorToInt(kAtlasScreens * Screen::Size().x * Screen::Size().y));
   Clear();
   for (const DrawItem& item : list.Items()) {
     if (item.graphic->color.a * item.inherited.alpha < kFaintest) continue;
@@ -34,7 +35,6 @@ const Overlay& CanvasPainter::Paint(const DrawList& list) {
     const Rect area = item.rect ? item.rect->LocalRect() : Rect{};
     Faults::Guard([&] { item.graphic->Paint(*this, area); });
   }
-  atlas.Upload();
   return _overlay;
 }
 

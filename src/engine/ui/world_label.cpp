@@ -14,7 +14,7 @@ constexpr Font::Stroke kOutline{.radius = 0.09f, .drop = 0.05f};
 
 /// What all world labels share, so that they can be drawn together.
 struct Lettering {
-  detail::Atlas atlas{Texture::Filter::Mipmapped};
+  detail::Atlas atlas{Texture::Filter::Mipmapped, {1024, 512}};
   MaterialPtr material = std::make_shared<Material>(Material{.blend = Blend::Alpha, .lit = false});
   std::vector<Ref<WorldLabel>> changed;
 };
@@ -39,7 +39,7 @@ void AddGlyphs(Quads& quads, const detail::TextLayout& layout, Font::Stroke stro
   for (const auto& [character, pen] : layout.glyphs) {
     const detail::Patch& glyph = font.Glyph(atlas, character, kGlyphPixels, stroke);
     if (!material->texture) material->texture = glyph.texture;
-    // A mesh has one texture, and the atlas's first holds about 90 characters with their outlines.
+    // A mesh has one texture, and the atlas's first holds about 45 characters with their outlines.
     if (!glyph.texture || glyph.texture != material->texture) continue;
     quads.Add({pen + glyph.frame.min * layout.fontSize, pen + glyph.frame.max * layout.fontSize},
               glyph.uv, color);
@@ -74,7 +74,6 @@ void WorldLabel::LetterChanged() {
   }
   std::erase_if(lettering.changed,
                 [](Ref<WorldLabel> label) { return !label || !label->_changed; });
-  lettering.atlas.Upload();
 }
 
 void WorldLabel::Letter() {

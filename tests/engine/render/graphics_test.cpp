@@ -177,7 +177,7 @@ TEST_F(GraphicsTest, AMipmappedTextureAveragesWhatIsTooFineToShow) {
   EXPECT_TRUE(Looks(AtPixel({50, 90}), kRed));
 
   for (int y = 701; y < 803; y += 4) {
-    stripes->SetPixels({0, y}, {803, 1}, std::vector(803, ToColor32(kGreen)));
+    for (int x = 0; x < 803; ++x) stripes->SetPixel(x, y, ToColor32(kGreen));
   }
   stripes->Upload();
   EXPECT_TRUE(Looks(AtPixel({50, 90}), {0.75f, 0.25f, 0}));
@@ -207,6 +207,32 @@ TEST_F(GraphicsTest, APhotographIsTakenOnceWhenFirstShown) {
   EXPECT_TRUE(Looks(AtPixel({50, 50}), kRed));
   EXPECT_TRUE(Looks(AtPixel({3, 3}), kBlue));
   EXPECT_EQ(taken, 1);
+}
+
+TEST_F(GraphicsTest, NewPicturesArriveAFewAtATimeAndIdleOnesArePaintedAgain) {
+  int painted = 0;
+  const auto picture = [&painted](Color color) {
+    return Texture::Deferred(1024, 1024, [&painted, color] {
+      ++painted;
+      return std::vector(size_t{1024} * 1024, ToColor32(color));
+    });
+  };
+  const TexturePtr red = picture(kRed);
+  const TexturePtr green = picture(kGreen);
+  ShowInCorner(red);
+  overlay.batches.push_back({green, {{}, Vec2(50)}, 0, 6});
+  for (const Color shown : {kRed, kGreen, kGreen}) {
+    Graphics::DrawFrame(overlay, Graphics::Pictures::AFewAtATime);
+    EXPECT_TRUE(Looks(ToColor(Graphics::ReadPixels().at(0)), shown));
+  }
+  EXPECT_EQ(painted, 2) << "what is on the screen must stay, however much it takes";
+
+  ShowInCorner(green);
+  EXPECT_TRUE(Looks(AtPixel({10, 10}), kGreen));
+  EXPECT_TRUE(Looks(AtPixel({10, 10}), kGreen));
+  ShowInCorner(red);
+  EXPECT_TRUE(Looks(AtPixel({10, 10}), kRed));
+  EXPECT_EQ(painted, 3);
 }
 
 TEST_F(GraphicsTest, SavingAPictureReportsFailure) {
