@@ -338,6 +338,7 @@ Ref<Node> AddMesh(Ref<Node> parent, std::string name, MeshPtr mesh, const MeshOp
   node->SetLocalScale(options.scale);
   const auto renderer = node->Add<MeshRenderer>(std::move(mesh), options.material);
   renderer->castsShadow = options.castsShadow;
+  renderer->shadowMesh = options.shadow;
   renderer->drawDistance = options.drawDistance;
   return node;
 }

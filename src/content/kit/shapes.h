@@ -127,7 +127,8 @@ struct MeshOptions {
   engine::Vec3 scale{1};
   engine::MaterialPtr material = {};
   bool castsShadow = true;
-  float drawDistance = 0;  ///< 0 means as far as the fog reaches.
+  engine::MeshPtr shadow = {};  ///< A simpler mesh that casts the shadow.
+  float drawDistance = 0;       ///< 0 means as far as the fog reaches.
 };
 
 /// Adds a child that draws `mesh`.

@@ -80,14 +80,15 @@ Ref<Node> AddAimLane(Ref<Node> machine) {
 }  // namespace
 
 Launcher BuildLauncher(Ref<Node> parent, Ref<Node> tire) {
-  kit::AddMesh(parent, "Tower", TowerMesh());
+  kit::AddMesh(parent, "Tower", TowerMesh(), {.shadow = TowerShadowMesh()});
 
   const auto node = parent->AddChild("Launcher", EnginessWheel::kHome);
-  kit::AddMesh(node, "Carriage", CarriageMesh());
+  // What rides on the tower casts no shadow: it would fall on the ground, far from its source.
+  kit::AddMesh(node, "Carriage", CarriageMesh(), {.castsShadow = false});
   const auto machine = node->Add<EnginessWheel>();
   AddStrikePoses(*machine);
 
-  machine->transformRotate = kit::AddMesh(node, "Rotor", RotorMesh());
+  machine->transformRotate = kit::AddMesh(node, "Rotor", RotorMesh(), {.castsShadow = false});
   machine->rotateAxis = kRight;
   machine->rotateSpeed = 620;
   machine->transformWheel = tire;

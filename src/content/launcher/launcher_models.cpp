@@ -18,7 +18,6 @@ constexpr Color kDark = Rgb(0x323850);
 constexpr Color kSteel = Rgb(0x8794ad);
 constexpr Color kChrome = Rgb(0xe4ebf5);
 constexpr Color kDeck = Rgb(0x55618c);
-constexpr Color kConcrete = Rgb(0xcfd2d8);
 
 constexpr float kRailZ[] = {-1.9f, 0.7f};
 constexpr float kTowerTop = EnginessWheel::kHome.y - kDeckDepth - 0.75f;
@@ -32,24 +31,32 @@ Model Chevron(Color color, float glow) {
   return chevron;
 }
 
-/// Half of the tower; the other half is its mirror image.
-Model TowerSide() {
-  Model side;
+Model Deck() {
+  return Model().Box({15.4f, 0.35f, 4}, kDark,
+                     {.at = {0, kTowerTop - 0.175f, -0.6f}, .top = kDeck});
+}
+
+/// Those on the right.
+Model Legs() {
+  Model legs;
   for (const float z : kRailZ) {
     for (const float x : {2.3f, 6.9f}) {
-      side.Box({0.45f, kLegHeight, 0.45f}, kRed, {.at = {x, kLegHeight / 2, z}, .bottom = false})
-          .TaperedBox({1.1f, 0.45f, 1.1f}, {.size = {0.8f, 0.8f}}, kConcrete,
-                      {.at = {x, 0.225f, z}, .bottom = false});
+      legs.Box({0.45f, kLegHeight, 0.45f}, kRed, {.at = {x, kLegHeight / 2, z}, .bottom = false});
     }
+  }
+  return legs;
+}
+
+/// Half of the tower; the other half is its mirror image.
+Model TowerSide() {
+  Model side = Legs();
+  for (const float z : kRailZ) {
     side.Beam({2.3f, 0.5f, z}, {6.9f, kTowerTop - 0.4f, z}, 0.18f, kChrome)
         .Beam({6.9f, 0.5f, z}, {2.3f, kTowerTop - 0.4f, z}, 0.17f, kChrome)
         .Beam({2.3f, 0.9f, z}, {0, kTowerTop - 0.4f, z}, 0.18f, kChrome);
   }
-  // A buffer at the end of the rails, with a pennant.
-  side.BevelledBox({0.4f, 0.6f, 3.6f}, 0.08f, kHazard, {.at = {7.45f, kTowerTop + 0.3f, -0.6f}})
-      .Cylinder(0.06f, 3, kChrome, {.at = {7.45f, kTowerTop + 2, 1}, .sides = 5})
-      .Extrude({{0, 0}, {0, 0.9f}, {1.4f, 0.45f}}, 0.04f, kRed,
-               {.at = {7.45f, kTowerTop + 2.55f, 1}, .axis = Axis::Z});
+  // A buffer at the end of the rails.
+  side.BevelledBox({0.4f, 0.6f, 3.6f}, 0.08f, kHazard, {.at = {7.45f, kTowerTop + 0.3f, -0.6f}});
   return side;
 }
 
@@ -66,8 +73,7 @@ Model Ramp() {
 MeshPtr TowerMesh() {
   return kit::CachedMesh("Launcher.Tower", [] {
     Model tower;
-    tower.AddPair(TowerSide())
-        .Box({15.4f, 0.35f, 4}, kDark, {.at = {0, kTowerTop - 0.175f, -0.6f}, .top = kDeck});
+    tower.AddPair(TowerSide()).Add(Deck());
     for (const float z : kRailZ) {
       tower.Box({14.6f, 0.16f, 0.2f}, kSteel, {.at = {0, kTowerTop + 0.08f, z}, .bottom = false});
     }
@@ -76,6 +82,10 @@ MeshPtr TowerMesh() {
     }
     return tower;
   });
+}
+
+MeshPtr TowerShadowMesh() {
+  return kit::CachedMesh("Launcher.TowerShadow", [] { return Legs().MirrorX().Add(Deck()); });
 }
 
 MeshPtr CarriageMesh() {

@@ -9,6 +9,7 @@ inline constexpr float kDeckDepth = 1.75f;
 
 /// The tower across the start of the road, standing on the origin, with rails on top.
 engine::MeshPtr TowerMesh();
+engine::MeshPtr TowerShadowMesh();
 /// The deck that rides on those rails, with its ramp and the stands of engine and club.
 engine::MeshPtr CarriageMesh();
 /// The chuck and shaft that reach from the engine, at -x, into the tire.

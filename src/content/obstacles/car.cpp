@@ -107,9 +107,13 @@ void BuildCar(Ref<Node> node, const CarOptions& options) {
   const Ref<CarObstacle> car = node->Add<CarObstacle>();
   AddTrigger(car, TypeObstacle::Car, {profile.width + 0.2f, profile.roof, profile.length},
              {0, profile.roof / 2, 0});
-  const MeshPtr mesh = kit::CachedMesh(
-      MeshKey(options), [&] { return CarDesign(options.shape, options.color).Intact(); });
-  car->rendererCar = kit::AddMesh(node, "Body", mesh)->Get<MeshRenderer>();
+  const auto design = [&] { return CarDesign(options.shape, options.color); };
+  const MeshPtr mesh = kit::CachedMesh(MeshKey(options), [&] { return design().Intact(); });
+  const MeshPtr shadow =
+      kit::CachedMesh(EnumName(options.shape) + "Shadow", [&] { return design().Silhouette(); });
+  car->rendererCar =
+      kit::AddMesh(node, "Body", mesh, {.shadow = shadow, .drawDistance = kObstacleDrawDistance})
+          ->Get<MeshRenderer>();
   node->AddChild(kSeatName, profile.Seat());
   car->DistanceMove = options.driveDistance;
   car->delayMove = options.driveDelay;

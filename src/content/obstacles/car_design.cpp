@@ -21,6 +21,8 @@ constexpr Color kTaxiYellow = Rgb(0xffc61f);
 constexpr Color kPoliceBlue = Rgb(0x24356e);
 constexpr Color kSoot = Rgb(0x23232b);
 
+/// Sets a car off against the road, above all at night.
+constexpr float kPaintGlow = 0.2f;
 constexpr float kGroundClearance = 0.3f;
 /// How far a decal stands off its surface.
 constexpr float kLift = 0.02f;
@@ -276,13 +278,28 @@ CarDesign::CarDesign(CarShape shape, Color color)
 Model CarDesign::Intact() const {
   Model car = shell;
   for (const Part& part : parts) car.Add(part.model, {.at = part.at});
-  return car;
+  return Model().Add(car, {.glow = kPaintGlow});
+}
+
+Model CarDesign::Silhouette() const {
+  const auto length = [](Vec2 span) { return span.y - span.x; };
+  const auto middle = [](Vec2 span) { return (span.x + span.y) / 2; };
+  return Model()
+      .Box({profile.width, profile.belt, profile.length}, paint, {.at = {0, profile.belt / 2, 0}})
+      .TaperedBox(
+          {profile.width, profile.roof - profile.belt, length(profile.cabin)},
+          {{profile.width - 0.4f, length(profile.cabinTop)},
+           {0, middle(profile.cabinTop) - middle(profile.cabin)}},
+          paint,
+          {.at = {0, (profile.belt + profile.roof) / 2, middle(profile.cabin)}, .bottom = false});
 }
 
 Model CarDesign::Wreck() const {
   constexpr float kSquash = 0.88f;
   Model wreck;
-  wreck.Add(shell, {.at = {0, 0.12f - kGroundClearance * kSquash, 0}, .scale = {1, kSquash, 1}});
+  wreck.Add(shell, {.at = {0, 0.12f - kGroundClearance * kSquash, 0},
+                    .scale = {1, kSquash, 1},
+                    .glow = kPaintGlow});
   wreck.Box({profile.width - 0.5f, 0.08f, profile.length - 0.4f}, kTrim, {.at = {0, 0.1f, 0}})
       .Beam({0, 0.06f, -Axle(profile)}, {0, 0.06f, Axle(profile)}, 0.16f, kChrome);
   for (const float z : {-Axle(profile), Axle(profile)}) {

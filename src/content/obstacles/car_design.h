@@ -37,6 +37,8 @@ struct CarDesign {
   CarDesign(CarShape shape, engine::Color color);
 
   kit::Model Intact() const;
+  /// A few boxes that cast the shadow of the whole car.
+  kit::Model Silhouette() const;
   /// The scorched shell, down on its belly.
   kit::Model Wreck() const;
 

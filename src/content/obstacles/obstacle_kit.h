@@ -11,6 +11,9 @@
 
 namespace content {
 
+/// Farther off, an obstacle is a speck in the fog.
+inline constexpr float kObstacleDrawDistance = 150;
+
 /// Puts `obstacle` on the obstacle layer with a trigger box that breaks it. The break disables the
 /// box, so the tire pays only once.
 void AddTrigger(engine::Ref<ObstacleBase> obstacle, TypeObstacle kind, engine::Vec3 size,

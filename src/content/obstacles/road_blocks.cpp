@@ -22,6 +22,7 @@ constexpr Color kConcrete = Rgb(0xc3c8d4);
 constexpr Color kHazard = Rgb(0xffc61f);
 
 constexpr float kBarrierHeight = 1.9f;
+constexpr float kPlankHeights[] = {0.65f, 1.3f};
 constexpr float kFragmentSpin = 16;
 
 struct Fragment {
@@ -35,6 +36,7 @@ struct RoadBlock {
   TypeObstacle kind;
   Vec3 size;
   Model (*intact)();
+  Model (*shadow)();
   std::vector<Fragment> (*fragments)();
   std::array<Color, 3> chipColors;
   Quorvane::SoundType sound;
@@ -48,7 +50,7 @@ Model Stripes(Vec2 size, float depth, int count, Color color) {
   for (int i = 0; i < count; ++i) {
     const float x = width * static_cast<float>(2 * i) - size.x / 2 + width * 0.15f;
     side.Flat({{x, -y}, {x + width, -y}, {x + width * 1.7f, y}, {x + width * 0.7f, y}}, color,
-              {.at = {0, 0, depth / 2 + 0.02f}, .axis = Axis::Z, .glow = 0.15f});
+              {.at = {0, 0, depth / 2 + 0.02f}, .axis = Axis::Z, .glow = 0.35f});
   }
   return Model().AddAround(side, 2);
 }
@@ -57,7 +59,7 @@ Model Plank(float length, int stripes) {
   constexpr float kHeight = 0.44f;
   constexpr float kDepth = 0.22f;
   return Model()
-      .Box({length, kHeight, kDepth}, kStripeWhite, {.glow = 0.15f})
+      .Box({length, kHeight, kDepth}, kStripeWhite, {.glow = 0.35f})
       .Add(Stripes({length, kHeight}, kDepth, stripes, kStripeRed));
 }
 
@@ -65,15 +67,15 @@ Model Post() {
   return Model()
       .Box({0.2f, 1.6f, 0.16f}, kPost, {.bottom = false})
       .TaperedBox({0.36f, 0.2f, 1}, {.size = {0.3f, 0.6f}}, kDark, {.at = {0, -0.7f, 0}})
-      .Cylinder(0.2f, 0.2f, kLamp,
-                {.at = {0, 0.95f, 0}, .axis = Axis::Z, .sides = 6, .glow = 0.9f});
+      .Lathe({{0, -0.24f}, {0.24f, 0}, {0, 0.24f}}, kLamp,
+             {.at = {0, 0.95f, 0}, .sides = 4, .glow = 0.9f});
 }
 
 /// A barrier whose planks come in `pieces` lengths.
 std::vector<Fragment> BarrierPieces(int pieces) {
   std::vector<Fragment> all = {{Post(), {-1, 0.8f, 0}}, {Post(), {1, 0.8f, 0}}};
   const float length = kBarrierWidth / static_cast<float>(pieces);
-  for (const float y : {0.65f, 1.3f}) {
+  for (const float y : kPlankHeights) {
     for (int i = 0; i < pieces; ++i) {
       const float x = (static_cast<float>(i) + 0.5f) * length - kBarrierWidth / 2;
       all.push_back({Plank(length, 4 / pieces), {x, y, 0}});
@@ -88,11 +90,23 @@ Model Barrier() {
   return barrier;
 }
 
+Model BarrierShadow() {
+  Model side;
+  for (const float y : kPlankHeights) {
+    side.Quad({kBarrierWidth, 0.44f}, kDark, {.at = {0, y, 0}, .axis = Axis::Z});
+  }
+  side.AddPair(Model().Quad({0.24f, kBarrierHeight}, kDark,
+                            {.at = {1, kBarrierHeight / 2, 0}, .axis = Axis::Z}));
+  return Model().AddAround(side, 2);
+}
+
+Model BlockShadow() { return Model().Box(kBlockSize, kDark, {.at = {0, kBlockSize.y / 2, 0}}); }
+
 Model Block() {
   const Vec2 band(kBlockSize.x - 0.3f, 0.42f);
   return Model()
-      .BevelledBox(kBlockSize, 0.12f, kConcrete, {.at = {0, kBlockSize.y / 2, 0}})
-      .Box({band, kBlockSize.z + 0.04f}, kHazard, {.at = {0, 0.72f, 0}, .glow = 0.15f})
+      .BevelledBox(kBlockSize, 0.12f, kConcrete, {.at = {0, kBlockSize.y / 2, 0}, .glow = 0.15f})
+      .Box({band, kBlockSize.z + 0.04f}, kHazard, {.at = {0, 0.72f, 0}, .glow = 0.5f})
       .Add(Stripes(band, kBlockSize.z + 0.04f, 3, kDark), {.at = {0, 0.72f, 0}});
 }
 
@@ -116,6 +130,7 @@ constexpr RoadBlock kBarrier{"Barrier",
                              TypeObstacle::Barrier,
                              {kBarrierWidth, kBarrierHeight, 0.2f},
                              Barrier,
+                             BarrierShadow,
                              [] { return BarrierPieces(2); },
                              {kStripeRed, kStripeWhite, kPost},
                              Quorvane::SoundType::Shoot_Hit_Metals};
@@ -124,6 +139,7 @@ constexpr RoadBlock kConcreteBlock{"ConcreteBlock",
                                    TypeObstacle::BlockConcrete,
                                    kBlockSize,
                                    Block,
+                                   BlockShadow,
                                    BlockChunks,
                                    {kConcrete, kConcrete.Shaded(0.75f), kHazard},
                                    Quorvane::SoundType::Shoot_Wheel_Stone_Bounce};
@@ -150,8 +166,10 @@ TemplateOf<Obstacle> RoadBlockTemplate(const RoadBlock& design) {
   return {design.name, [&design](Ref<Node> node) {
             const Ref<Obstacle> obstacle = node->Add<Obstacle>();
             AddTrigger(obstacle, design.kind, design.size, {0, design.size.y / 2, 0});
-            obstacle->TransformIconObs =
-                kit::AddMesh(node, "Intact", kit::CachedMesh(design.name, design.intact));
+            obstacle->TransformIconObs = kit::AddMesh(
+                node, "Intact", kit::CachedMesh(design.name, design.intact),
+                {.shadow = kit::CachedMesh(design.name + std::string("Shadow"), design.shadow),
+                 .drawDistance = kObstacleDrawDistance});
             obstacle->buildFragments = [obstacle, &design] { BuildFragments(*obstacle, design); };
             obstacle->onBroken.Add(obstacle, [&design] { Audio::PlaySound(design.sound); });
           }};

@@ -1,6 +1,7 @@
 #include "content/run/tire.h"
 
 #include "content/kit/palette.h"
+#include "content/kit/shapes.h"
 #include "content/layers.h"
 #include "content/obstacles/obstacle_tables.h"
 #include "content/run/flight_tuning.h"
@@ -82,7 +83,7 @@ void AddSpeedLabel(WheelMoverController& mover) {
   // off the road ahead, and off the trail.
   mover.tranMeshSpeed = mover.node->AddChild("Speed");
   mover.tranMeshSpeed->SetActive(false);
-  const auto text = mover.tranMeshSpeed->AddChild("Text", {1.65f, 0.9f, -3.9f});
+  const auto text = mover.tranMeshSpeed->AddChild("Text", {1.8f, 0.9f, -3.9f});
   text->SetLocalRotation(Euler(kChaseAngles));
   mover.textMeshSpeed =
       text->Add<WorldLabel>(WorldLabel::Style{.height = 0.38f, .outlineColor = palette::kInk});
@@ -152,6 +153,9 @@ Tire BuildTire(Ref<GameQuorvaneController> run) {
   run->ActionWheelStartStop.Add(rig, &TireRig::BeginRoll);
 
   mover->MeshWheel = mover->MeshRenderWheel = rig->look->Add<MeshRenderer>();
+  mover->MeshWheel->shadowMesh = kit::CachedMesh("TireShadow", [] {
+    return kit::Model().Cylinder(1, 0.8f, kWhite, {.axis = kit::Axis::X, .sides = 14});
+  });
   AddBody(*mover, rig->hull);
   AddSpeedLabel(*mover);
   AddBounceSound(mover);

@@ -40,7 +40,7 @@ Ref<ModelSkinChanger> AddSkins(Ref<Node> mount, ModelSkinType type) {
     const SkinModel& model = *catalogue.models.at({type, info.id});
     const auto root = mount->AddChild(std::string(model.name));
     root->SetActive(false);
-    const auto body = kit::AddMesh(root, "Body", model.Mesh());
+    const auto body = kit::AddMesh(root, "Body", model.Mesh(), {.castsShadow = false});
     if (model.bringToLife) model.bringToLife(root, body);
     changer->skinInfos.push_back({.id = info.id, .skinModel = root});
   }

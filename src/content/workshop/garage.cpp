@@ -97,8 +97,8 @@ Model Walls() {
     const float height = to - from;
     return Model()
         .Box({2 * kHalfWidth, height, depth}, color, Standing(0, from, kWall + 0.25f, height))
-        .AddPair(
-            Model().Box({depth, height, 7}, color, Standing(kHalfWidth, from, kWall - 3, height)));
+        .AddPair(Model().Box({depth, height, kWall - kFront}, color,
+                             Standing(kHalfWidth, from, (kWall + kFront) / 2, height)));
   };
   Model walls = course(0, 1.9f, 0.6f, kTeal)
                     .Add(course(1.9f, 2.12f, 0.8f, kCream))

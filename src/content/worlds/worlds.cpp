@@ -57,8 +57,8 @@ size_t VariantAt(int strip, float side, int level, size_t count) {
 
 void AddStrip(Ref<Node> tile, const WorldMeshes& meshes, const WorldMeshes::Strip& strip,
               kit::MeshOptions options) {
-  const auto renderer = kit::AddMesh(tile, "Scenery", strip.body, options)->Get<MeshRenderer>();
-  renderer->shadowMesh = strip.shadow;
+  options.shadow = strip.shadow;
+  kit::AddMesh(tile, "Scenery", strip.body, options);
   if (strip.light) {
     options.material = meshes.lightMaterial;
     kit::AddMesh(tile, "Light", strip.light, options);
