@@ -58,12 +58,16 @@ std::vector<Vec2> ProbePoints() {
   return points;
 }
 
+Ref<Node> HitByPress(Vec2 point, const DrawList& list) {
+  return AppLocal<PointerRouter>().Ignores(point) ? nullptr : list.Raycast(point);
+}
+
 std::optional<Vec2> PointThatReaches(Ref<Node> receiver, const Rect& area, const DrawList& list) {
   static const std::vector<Vec2> kProbes = ProbePoints();
   if (!detail::HasArea(area)) return std::nullopt;
   for (const Vec2& probe : kProbes) {
     const Vec2 point = area.Center() + area.Size() * probe;
-    if (PointerRouter::ReceiverOf(list.Raycast(point)) == receiver) return point;
+    if (PointerRouter::ReceiverOf(HitByPress(point, list)) == receiver) return point;
   }
   return std::nullopt;
 }
@@ -85,7 +89,7 @@ void AddWorldTargets(const DrawList& list, std::vector<Canvases::Target>& target
   if (!camera) return;
   for (const WorldTarget* target : Roster<WorldTarget>::All()) {
     const Vec3 point = camera->WorldToScreen(target->node->Position());
-    const Ref<Node> hit = point.z > 0 ? list.Raycast(Vec2(point)) : nullptr;
+    const Ref<Node> hit = point.z > 0 ? HitByPress(Vec2(point), list) : nullptr;
     if (hit && (hit == target->surface || PointerRouter::ReceiverOf(hit) == target->surface)) {
       targets.push_back({target->node, Vec2(point)});
     }

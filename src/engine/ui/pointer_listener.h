@@ -19,6 +19,8 @@ class PointerListener {
   virtual bool TakesPresses() const { return true; }
   virtual void OnPointerDown(const PointerEvent&) {}
   virtual void OnPointerUp(const PointerEvent&) {}
+  /// In place of the release when the system takes the touch away, as a pause does.
+  virtual void OnPointerCancel(const PointerEvent& event) { OnPointerUp(event); }
   /// Released over the node that was pressed, and no other node took the drag.
   virtual void OnPointerClick(const PointerEvent&) {}
 

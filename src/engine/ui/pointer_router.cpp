@@ -6,7 +6,9 @@
 namespace engine::detail {
 namespace {
 
-constexpr float kJitter = 24;  ///< Canvas units that a finger may slip and still click.
+constexpr float kJitter = 24;        ///< Canvas units that a finger may slip and still click.
+constexpr float kFingerRadius = 60;  ///< Canvas units.
+constexpr double kDoubleTapSeconds = 0.35;
 
 PointerListener* AsListener(Ref<Component> component) {
   if (!component || !component->IsActiveAndEnabled()) return nullptr;
@@ -54,6 +56,16 @@ bool PointerRouter::TakesPresses(Ref<Node> receiver) {
   return HasListener(receiver, &PointerListener::TakesPresses);
 }
 
+bool PointerRouter::Ignores(Vec2 point) const {
+  return Time::Now(TimeBase::Host) < _ignoredUntil &&
+         glm::distance(point, _ignoredPoint) < kFingerRadius * Canvas::ScaleFactor();
+}
+
+void PointerRouter::IgnorePressesAround(Vec2 point) {
+  _ignoredPoint = point;
+  _ignoredUntil = Time::Now(TimeBase::Host) + kDoubleTapSeconds;
+}
+
 void PointerRouter::Route() {
   Hover();
   for (const Touch& touch : Input::Touches()) {
@@ -92,6 +104,8 @@ void PointerRouter::Hover() {
 }
 
 void PointerRouter::Begin(const Touch& touch) {
+  if (Ignores(touch.position)) return IgnorePressesAround(touch.position);
+
   const Ref<Node> pressed = ReceiverOf(Canvases::Raycast(touch.position));
   const PointerEvent event{touch.fingerId, touch.position, {}, touch.position};
   _presses[touch.fingerId] = {event, pressed,
@@ -119,11 +133,15 @@ void PointerRouter::Move(Press& press, Vec2 position) {
 void PointerRouter::End(const Press& press, Vec2 position, bool canceled) {
   const PointerEvent event{press.event.pointerId, position, {}, press.event.pressPosition};
   const Ref<Node> hit = canceled ? nullptr : Canvases::Raycast(position);
-  const bool clicked = ReceiverOf(hit) == press.pressed;
+  const bool clicked = press.pressed && ReceiverOf(hit) == press.pressed;
   const Ref<Node> droppedOn = NearestWithListener(hit, &PointerListener::TakesDrags);
 
-  Send(press.pressed, &PointerListener::OnPointerUp, event);
-  if (clicked) Send(press.pressed, &PointerListener::OnPointerClick, event);
+  Send(press.pressed, canceled ? &PointerListener::OnPointerCancel : &PointerListener::OnPointerUp,
+       event);
+  if (clicked) {
+    Send(press.pressed, &PointerListener::OnPointerClick, event);
+    if (ReceiverOf(Canvases::Raycast(position)) != press.pressed) IgnorePressesAround(position);
+  }
   if (press.dragging) {
     Send(droppedOn, &PointerListener::OnDrop, event);
     Send(press.dragged, &PointerListener::OnEndDrag, event);

@@ -11,6 +11,10 @@
 namespace engine::detail {
 
 /// Turns each frame's `Input` into calls on `PointerListener`s.
+///
+/// A click may put something else under the finger: another price, a popup, the screen behind one.
+/// The rest of a double tap was not meant for that, so the place takes no press until the finger
+/// has paused.
 class PointerRouter {
  public:
   void Route();
@@ -18,6 +22,8 @@ class PointerRouter {
   /// The node whose listeners get a press on `hit`, which may be null.
   static Ref<Node> ReceiverOf(Ref<Node> hit);
   static bool TakesPresses(Ref<Node> receiver);
+  /// Whether a press at `point` would be such a hurried one.
+  bool Ignores(Vec2 point) const;
 
  private:
   /// One finger, from going down until it is lifted.
@@ -31,11 +37,14 @@ class PointerRouter {
   void Hover();
   void Begin(const Touch& touch);
   static void Move(Press& press, Vec2 position);
-  static void End(const Press& press, Vec2 position, bool canceled);
+  void End(const Press& press, Vec2 position, bool canceled);
+  void IgnorePressesAround(Vec2 point);
 
   std::map<int, Press> _presses;
   std::vector<Ref<Node>> _hovered;  ///< From the graphic under the pointer upward.
   std::optional<Vec2> _hoverPoint;
+  Vec2 _ignoredPoint;
+  double _ignoredUntil = 0;  ///< Host time.
 };
 
 }  // namespace engine::detail

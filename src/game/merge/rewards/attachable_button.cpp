@@ -15,8 +15,9 @@ void AttachableButton::Deactivate() {
 }
 
 void TimeAttachableButton::Init() {
-  const auto wallet = Quorvane::Currency::CurrenciesController::Instance();
-  const bool hasTicket = wallet && wallet->GetBalance(CurrencyType::AdsTicket) > 0;
+  using Quorvane::Currency::CurrenciesController;
+  const auto wallet = CurrenciesController::Instance();
+  const bool hasTicket = CurrenciesController::HasTicket();
   _spendType = hasTicket ? CurrencyType::AdsTicket : CurrencyType::Ads;
   iconCurrency->sprite = wallet ? wallet->GetIcon(_spendType) : nullptr;
   iconCurrency->SetEnabled(iconCurrency->sprite != nullptr);

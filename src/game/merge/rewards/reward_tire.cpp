@@ -1,8 +1,9 @@
 #include "game/merge/rewards/reward_tire.h"
 
 #include "engine/core/log.h"
-#include "engine/render/camera.h"
+#include "game/foundation/camera/camera_controller.h"
 #include "game/foundation/common/simple_pool.h"
+#include "game/foundation/flow/game_manager.h"
 #include "game/merge/board/board.h"
 #include "game/merge/rewards/attachable_button.h"
 #include "game/merge/system/merge_system.h"
@@ -12,6 +13,7 @@
 namespace Kelvro::Merge {
 
 using engine::Ref;
+using Quorvane::Currency::CurrenciesController;
 using Quorvane::Currency::CurrencyType;
 
 namespace {
@@ -40,7 +42,8 @@ void RewardTire::Activate(Ref<TimeAttachableButton> attachableButton, Ref<Spot> 
   const engine::Vec3 anchor = spot->GetTirePosition()->Position();
   node->SetPose(anchor, engine::kIdentity);
   ShowVisual();
-  const engine::Vec2 onScreen(engine::Camera::Main()->WorldToScreen(anchor));
+  const auto camera = Quorvane::GameManager::Instance()->CameraController()->MainCamera();
+  const engine::Vec2 onScreen(camera->WorldToScreen(anchor));
   _attachedButton->node->SetPosition({onScreen, 0});
 
   if (onDespawn) OnDespawn.Add(this, std::move(onDespawn));
@@ -82,8 +85,8 @@ void RewardTire::Deactivate() {
 }
 
 void RewardTire::HandleOnClickReward() {
-  const auto wallet = Quorvane::Currency::CurrenciesController::Instance();
-  if (!wallet || wallet->GetBalance(CurrencyType::AdsTicket) <= 0) return RequestAd();
+  if (!CurrenciesController::HasTicket()) return RequestAd();
+  const auto wallet = CurrenciesController::Instance();
   if (!wallet->TrySpend(CurrencyType::AdsTicket, 1, "merge_reward_tire")) return;
   engine::Log::Error("Spendddddd Ticket{}", wallet->GetBalance(CurrencyType::AdsTicket));
   OnRewardVideo();
@@ -95,8 +98,9 @@ void RewardTire::RequestAd() {
     if (self && self->_currentSpot == spot) self->Deactivate();
     if (spot) Grant(tier, spot);
   };
-  if (const auto ads = Quorvane::AdsManager::Instance())
+  if (const auto ads = Quorvane::AdsManager::Instance()) {
     ads->ShowRewardAds(_adPlacement, onPaid, true);
+  }
 }
 
 void RewardTire::OnRewardVideo() {

@@ -12,6 +12,7 @@
 #include "game/merge/input/input_controller.h"
 #include "game/merge/input/pointer_input_handler.h"
 #include "game/merge/mechanics/mechanic_detector.h"
+#include "game/merge/mechanics/recycle_bin.h"
 #include "game/merge/progress/merge_data_manager.h"
 #include "game/merge/rewards/reward_tire.h"
 #include "game/merge/ui/ui_ingame_merge.h"
@@ -50,6 +51,7 @@ void MergeSystem::RegisterEvents() {
   inputHandler->onDrag.Add(interactionEffectController, &Effects::UpdateTrailPosition);
   inputHandler->onPointerUp.Add(inputController, &InputController::HandlePointerUp);
   inputHandler->onPointerUp.Add(interactionEffectController, &Effects::HandleOnClickUp);
+  inputHandler->onPointerCancel.Add(this, &MergeSystem::AbandonDrag);
 
   using Detector = MechanicDetector;
   inputController->OnReceiverSelected.Add(mechanicDetector, &Detector::HandleOnTireSelected);
@@ -67,6 +69,7 @@ void MergeSystem::RegisterTutorialEvents() {
   inputController->OnReceiverDrag.Add(
       this, [this](Ref<InputReceiver>, const InputEventData&) { StopTutorial(); });
   mechanicDetector->OnNoActionWhenDeselected.Add(this, &MergeSystem::RefreshTutorial);
+  inputHandler->onPointerCancel.Add(this, &MergeSystem::RefreshTutorial);
   mechanicDetector->OnMerge.Add(this, [this](const MergeInfo&) { CheckEndTutorial(); });
 }
 
@@ -90,8 +93,13 @@ void MergeSystem::ExitMode() {
   for (const Ref<RewardTire>& offer : std::exchange(_activeRewardTires, {})) offer->Deactivate();
   inputHandler->node->SetActive(false);
   uiIngameMerge->Toggle(false);
-  inputController->SetActive(false);
+  AbandonDrag();
   StopTutorial();
+}
+
+void MergeSystem::AbandonDrag() {
+  inputController->SetActive(false);
+  mechanicDetector->recycleBin->Close();
 }
 
 Ref<Spot> MergeSystem::RequireFreeSpot() const {

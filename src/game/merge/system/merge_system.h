@@ -83,6 +83,8 @@ class MergeSystem : public engine::Component, public SceneSingleton<MergeSystem>
   void RegisterEvents();
   void RegisterTutorialEvents();
   void TryStartTutorial();
+  /// Sends a carried tire back to its spot without a drop.
+  void AbandonDrag();
   void HandleOnIncreaseCurrentHighestTier(int newTier, int previousTier);
   void TryShowTireLevelUpPopup(int newTier, int previousTier);
 

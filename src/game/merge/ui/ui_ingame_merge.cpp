@@ -17,11 +17,6 @@ namespace {
 
 constexpr std::string_view kHandHintKey = "ShowIconHandTut";
 
-int Balance(CurrencyType currency) {
-  const Ref<CurrenciesController> wallet = CurrenciesController::Instance();
-  return wallet ? wallet->GetBalance(currency) : 0;
-}
-
 }  // namespace
 
 void UiIngameMerge::Start() {
@@ -29,6 +24,10 @@ void UiIngameMerge::Start() {
   buttonBuyByVideo->onClick.Add(this, &UiIngameMerge::OnClickButtonBuyByVideo);
   if (buttonBuyByTicket) {
     buttonBuyByTicket->onClick.Add(this, &UiIngameMerge::OnClickButtonBuyByTicket);
+  }
+  // Reward tires and packs change the wallet too, and would leave a button that cannot be paid.
+  if (const auto wallet = CurrenciesController::Instance()) {
+    wallet->OnBalanceChanged.Add(this, [this](auto...) { RefreshSpendButtons(); });
   }
   HideIconHandTut();
 }
@@ -44,8 +43,8 @@ void UiIngameMerge::UpdatePrice(int price) {
 }
 
 void UiIngameMerge::RefreshSpendButtons() {
-  const bool hasGears = Balance(CurrencyType::Gear) >= _gearPriceToBuy;
-  const bool hasTicket = Balance(CurrencyType::AdsTicket) > 0;
+  const bool hasGears = CurrenciesController::CurrentBalance(CurrencyType::Gear) >= _gearPriceToBuy;
+  const bool hasTicket = CurrenciesController::HasTicket();
   buttonBuyByGear->node->SetActive(hasGears);
   if (buttonBuyByTicket) buttonBuyByTicket->node->SetActive(!hasGears && hasTicket);
   buttonBuyByVideo->node->SetActive(!hasGears && !hasTicket);

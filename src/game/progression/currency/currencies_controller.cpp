@@ -26,8 +26,7 @@ int NextSpeedUpgradePrice() {
 
 int NextTirePrice() {
   const auto workshop = Kelvro::Merge::MergeSystem::Instance();
-  if (!workshop || !workshop->dataGeneral) return -1;
-  return workshop->dataGeneral->GetMergeLevelInfo(workshop->CurrentTier()).pricePerTire;
+  return workshop && workshop->dataGeneral ? workshop->CurrentLevelInfo().pricePerTire : -1;
 }
 
 int FixedUnit(float factor, int price) {
@@ -82,6 +81,10 @@ void CurrenciesController::Awake() {
   for (const auto& [type, view] : currencyViews) {
     if (view) view->Setup(this, type);
   }
+}
+
+int CurrenciesController::CurrentBalance(CurrencyType type) {
+  return Instance() ? Instance()->GetBalance(type) : 0;
 }
 
 int CurrenciesController::GetBalance(CurrencyType type) const {

@@ -59,6 +59,10 @@ class CurrenciesController : public engine::Component, public SceneSingleton<Cur
   engine::Event<CurrencyType, int, int> OnBalanceChanged;
   int debugAddAmount = 100;
 
+  /// The balance in the scene's wallet; 0 without one.
+  static int CurrentBalance(CurrencyType type);
+  static bool HasTicket() { return CurrentBalance(CurrencyType::AdsTicket) > 0; }
+
   int GetBalance(CurrencyType type) const;
   /// A disabled currency can be neither earned nor spent.
   bool IsEnabled(CurrencyType type) const;

@@ -112,8 +112,7 @@ void UiEndGame::BindResult(const EndgameRunInput& input) {
 }
 
 void UiEndGame::ChooseTripleOffer() {
-  const auto wallet = CurrenciesController::Instance();
-  const bool hasTicket = wallet && wallet->GetBalance(CurrencyType::AdsTicket) > 0;
+  const bool hasTicket = CurrenciesController::HasTicket();
   if (ticketButton) ticketButton->node->SetActive(hasTicket);
   if (tripleCoinButton) tripleCoinButton->node->SetActive(!hasTicket);
 }

@@ -25,11 +25,10 @@ void ShowButton(Ref<engine::Button> button, Ref<engine::Node> root, bool visible
 }
 
 void OfferPayment(UpgradeAttributeItem::Look& look, bool isFirstUpgrade) {
-  const auto wallet = CurrenciesController::Instance();
-  const int coins = wallet ? wallet->GetBalance(CurrencyType::Coin) : 0;
-  const bool hasTicket = wallet && wallet->GetBalance(CurrencyType::AdsTicket) > 0;
+  const int coins = CurrenciesController::CurrentBalance(CurrencyType::Coin);
+  const bool hasTicket = CurrenciesController::HasTicket();
 
-  look.showCoin = isFirstUpgrade || (wallet && coins >= look.coinPrice);
+  look.showCoin = isFirstUpgrade || (CurrenciesController::Instance() && coins >= look.coinPrice);
   look.showTicket = !look.showCoin && hasTicket;
   look.showAds = !look.showCoin && !hasTicket;
   look.interactable = true;

@@ -48,6 +48,8 @@ class UISelectForce : public engine::Component, public engine::PointerListener {
   bool TakesDrags() const override { return true; }
   void OnDrag(const engine::PointerEvent& event) override;
   void OnPointerUp(const engine::PointerEvent& event) override;
+  /// The player has not let go, so the tire waits for the next touch.
+  void OnPointerCancel(const engine::PointerEvent&) override { ResetHandDragStateForSession(); }
 
  private:
   void OnEnable() override;
