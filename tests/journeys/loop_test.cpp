@@ -13,13 +13,12 @@
 namespace {
 
 using engine::Prefs;
+using Quorvane::Currency::CurrenciesController;
+using Quorvane::Currency::CurrencyType;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr const char* kCoins = "Quorvane.Currency.Coin";
-constexpr const char* kGears = "Quorvane.Currency.Gear";
-constexpr const char* kTickets = "Quorvane.Currency.AdsTicket";
 constexpr const char* kSpeedLevel = "Quorvane.Upgrade.Level.Speed";
 constexpr const char* kHighScore = "Quorvane.Level.Current.HighScore";
 
@@ -35,26 +34,6 @@ class LoopJourney : public GameTest {
   void ReachEndScreen(float force = 0.1f) {
     PlayRun(force);
     WaitFor("End.NoThanks");
-    game->Wait(0.5);
-  }
-
-  engine::Vec2 PointOf(std::string_view target) const {
-    return game->FindTarget(target).value().point;
-  }
-
-  /// As fast as a finger can, whatever is there by then.
-  void TapAt(std::initializer_list<engine::Vec2> points) {
-    for (const engine::Vec2& point : points) {
-      game->Down(point);
-      game->Up();
-    }
-  }
-
-  void DoubleTap(std::string_view target) { TapAt({PointOf(target), PointOf(target)}); }
-
-  void WatchAd() {
-    WaitFor("Sandbox.Accept");
-    game->Tap("Sandbox.Accept");
     game->Wait(0.5);
   }
 
@@ -207,13 +186,18 @@ TEST_F(LoopJourney, OnlyAnAdWatchedToItsEndTriplesTheCoins) {
 
 TEST_F(LoopJourney, UpgradesAreBoughtWithCoinsThenATicketThenAnAd) {
   LaunchAsRegular({{kTickets, 1}});
-  Quorvane::Currency::CurrenciesController::Instance()->Add(Quorvane::Currency::CurrencyType::Coin,
-                                                            SpeedPrice(), "test");
+  CurrenciesController::Instance()->Add(CurrencyType::Coin, SpeedPrice(), "test");
   game->Frame();
   DoubleTap("Upgrade.Speed.Coin");
-  EXPECT_EQ(Prefs::GetInt(kSpeedLevel), 2);
+  EXPECT_EQ(Prefs::GetInt(kSpeedLevel), 1);
   EXPECT_EQ(Prefs::GetInt(kCoins), 0);
+  EXPECT_EQ(Prefs::GetInt(kTickets), 1);
+
+  Reach("Upgrade.Speed.Ticket");
+  DoubleTap("Upgrade.Speed.Ticket");
+  EXPECT_EQ(Prefs::GetInt(kSpeedLevel), 2);
   EXPECT_EQ(Prefs::GetInt(kTickets), 0);
+  game->Wait(1);
 
   DoubleTap("Upgrade.Speed.Ads");
   WatchAd();
@@ -270,9 +254,9 @@ TEST_F(LoopJourney, EachCounterOpensOneOfferOfItsCurrency) {
 
 TEST_F(LoopJourney, AnOfferComesWhenABalanceFallsBelowTheNextPrice) {
   using namespace Quorvane::Monetization::Manager;
-  using enum Quorvane::Currency::CurrencyType;
+  using enum CurrencyType;
   LaunchAsRegular({{kGears, 1000}});
-  const auto wallet = Quorvane::Currency::CurrenciesController::Instance();
+  const auto wallet = CurrenciesController::Instance();
   std::vector<OfferId> offers;
   OfferManager::Instance()->OnOfferShown.Add(
       wallet, [&](const OfferDefinition& offer, auto) { offers.push_back(offer.offerId); });

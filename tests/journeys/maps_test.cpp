@@ -11,8 +11,6 @@ using engine::Prefs;
 using Quorvane::LevelHelper;
 using services::sandbox::SandboxOptions;
 
-constexpr const char* kGears = "Quorvane.Currency.Gear";
-
 class MapsJourney : public GameTest {
  protected:
   void StoreRegular(Prefs::Values values) {

@@ -3,10 +3,6 @@
 #include "support/game_test.h"
 #include "support/recorded_events.h"
 
-inline constexpr const char* kCoins = "Quorvane.Currency.Coin";
-inline constexpr const char* kGears = "Quorvane.Currency.Gear";
-inline constexpr const char* kTickets = "Quorvane.Currency.AdsTicket";
-
 class MonetisationJourney : public GameTest {
  protected:
   static constexpr const char* kBanner = "Your banner here";
@@ -21,14 +17,6 @@ class MonetisationJourney : public GameTest {
     Quit();
     Store(save);
     LaunchToLobby();
-  }
-
-  /// Sits through the ad on screen and closes it, which must not bring up another.
-  void WatchAd() {
-    WaitFor("Sandbox.Accept", 3.5);
-    game->Tap("Sandbox.Accept");
-    game->Wait(0.5);
-    EXPECT_FALSE(HasTarget("Sandbox.Ad"));
   }
 
   /// Opens a pack's popup and taps its price.

@@ -86,6 +86,14 @@ TEST_F(RunJourney, LoopMapIsPlayedThroughItsWall) {
   EXPECT_EQ(Prefs::GetInt("Quorvane.Level.MaxLevelReach"), level + 1);
 }
 
+TEST_F(RunJourney, LoopMapsGrowWithTheLevelUpToAHundredKilometers) {
+  for (const auto& [level, meters] :
+       {std::pair{FirstLoopLevel() + 20, 8400}, {INT32_MAX, 100'000}}) {
+    LaunchAs({.level = level});
+    EXPECT_EQ(Track()->MaxDistaneMap(), meters);
+  }
+}
+
 TEST_F(RunJourney, FastTireBreaksAllInItsWayAndEachPaysOnce) {
   LaunchAs(ChampionOn(FirstLoopLevel()));
   LaunchTire();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "engine/input/input.h"
@@ -15,8 +17,6 @@ using Kelvro::Merge::MergeSystem;
 using Tiers = std::vector<int>;
 
 constexpr int kSpots = 16;
-constexpr const char* kGears = "Quorvane.Currency.Gear";
-constexpr const char* kTickets = "Quorvane.Currency.AdsTicket";
 constexpr const char* kHighest = "CURRENT_HIGHEST_TIRE_TIER";
 
 std::string Spot(int index) { return "Spot_" + std::to_string(index); }
@@ -58,8 +58,6 @@ class WorkshopJourney : public GameTest {
     Enter();
   }
 
-  Vec2 PointOf(const std::string& target) const { return game->FindTarget(target).value().point; }
-
   /// Leaves the pointer down over `to`.
   void Carry(const std::string& from, const std::string& to) {
     game->Down(PointOf(from));
@@ -70,25 +68,12 @@ class WorkshopJourney : public GameTest {
     Carry(Spot(from), Spot(to));
     game->Up();
   }
-  void TapHomeWithASecondFinger() {
-    engine::InputFeed::Down(1, PointOf("Workshop.Home"));
+  void TapWithASecondFinger(std::string_view target) {
+    engine::InputFeed::Down(1, PointOf(target));
     game->Frame();
     engine::InputFeed::Up(1);
     game->Frame();
   }
-  void DoubleTap(const std::string& target) {
-    const Vec2 point = PointOf(target);
-    for (int tap = 0; tap < 2; ++tap) {
-      game->Down(point);
-      game->Up();
-    }
-  }
-  void WatchAd() {
-    WaitFor("Sandbox.Accept");
-    game->Tap("Sandbox.Accept");
-    Reach("Workshop.Home");
-  }
-
   /// The tiers up to the last tire, once all is at rest. Every tire that shows must lie on a spot
   /// and match its record.
   Tiers SettledBoard() {
@@ -128,8 +113,11 @@ TEST_F(WorkshopJourney, TheTutorialLeadsToTheFirstMergeAndThenHome) {
   game->Up();
   EXPECT_TRUE(hand->ActiveInScene());
   EXPECT_LT(glm::distance(Vec2(hand->Position()), PointOf("Spot_9")), 1);
-
-  game->Wait(0.3);
+  MergeSystem::Instance()->RefreshTutorial();
+  MergeSystem::Instance()->StopTutorial();
+  game->Wait(1);
+  EXPECT_LT(glm::distance(Vec2(hand->Position()), PointOf("Spot_9")), 1) << "a loop ran on";
+  MergeSystem::Instance()->RefreshTutorial();
   game->Drag("Spot_9", "Spot_1");
   WaitFor("LevelUp.Confirm");
   EXPECT_TRUE(Shows("Level 2"));
@@ -202,8 +190,10 @@ TEST_F(WorkshopJourney, TiresArePaidWithGearsThenTicketsThenAdsAndOnceEach) {
   DoubleTap("Workshop.Buy.Gear");
   EXPECT_EQ(Prefs::GetInt(kGears), Price() - 1);
 
-  Press("Workshop.Buy.Ticket");
+  Reach("Workshop.Buy.Ticket");
+  DoubleTap("Workshop.Buy.Ticket");
   EXPECT_EQ(Prefs::GetInt(kTickets), 0);
+  EXPECT_FALSE(HasTarget("Sandbox.Close"));
   EXPECT_EQ(SettledBoard(), Tiers(3, tier));
 
   Reach("Workshop.Buy.Video");
@@ -242,14 +232,15 @@ TEST_F(WorkshopJourney, ADropOnEitherSpotOfARunningMergeLosesNoTire) {
 TEST_F(WorkshopJourney, LeavingOrQuittingInMidMoveLosesNoTire) {
   Visit({.board = {5, 5, 1, 1}});
   Carry("Spot_0", "Workshop.Bin");
-  TapHomeWithASecondFinger();
+  TapWithASecondFinger("Workshop.Home");
   game->Up();
   EXPECT_EQ(game->State(), "Lobby");
+  EXPECT_THAT(sounds, testing::Contains("S_Merge_Bin_Close"));
   EXPECT_EQ(SettledBoard(), (Tiers{5, 5, 1, 1}));
 
   Enter();
   Flick(0, 1);
-  TapHomeWithASecondFinger();
+  TapWithASecondFinger("Workshop.Home");
   EXPECT_EQ(SettledBoard(), (Tiers{0, 6, 1, 1}));
   Enter();
   EXPECT_FALSE(HasTarget("Workshop.RewardTire"));
@@ -259,8 +250,24 @@ TEST_F(WorkshopJourney, LeavingOrQuittingInMidMoveLosesNoTire) {
   EXPECT_EQ(SettledBoard(), (Tiers{0, 6, 1, 1}));
 }
 
+TEST_F(WorkshopJourney, OnlyTheCarryingFingerLettingGoDropsATire) {
+  Visit({.board = {5, 3}});
+  Carry("Spot_0", "Workshop.Bin");
+  PauseAndResume();
+  Reach("Spot_0");
+  EXPECT_EQ(SettledBoard(), (Tiers{5, 3}));
+  EXPECT_THAT(sounds, testing::Contains("S_Merge_Bin_Close"));
+
+  Carry("Spot_0", "Workshop.Bin");
+  engine::InputFeed::Down(1, PointOf("Spot_1"));
+  game->Frame();
+  game->Up();
+  engine::InputFeed::Up(1);
+  EXPECT_EQ(SettledBoard(), (Tiers{0, 3}));
+}
+
 TEST_F(WorkshopJourney, ANewTierBringsAnOfferOfTheTierBelowForOneTicket) {
-  Visit({.board = {5, 5}, .tickets = 2});
+  Visit({.board = {5, 5}, .tickets = 1});
   Flick(0, 1);
   Reach("Workshop.RewardTire");
   EXPECT_TRUE(Shows("Ticket"));
@@ -270,7 +277,8 @@ TEST_F(WorkshopJourney, ANewTierBringsAnOfferOfTheTierBelowForOneTicket) {
 
   DoubleTap("Workshop.RewardTire");
   EXPECT_EQ(SettledBoard(), (Tiers{5, 6}));
-  EXPECT_EQ(Prefs::GetInt(kTickets), 1);
+  EXPECT_EQ(Prefs::GetInt(kTickets), 0);
+  EXPECT_TRUE(HasTarget("Workshop.Buy.Video")) << "the last ticket is gone";
 }
 
 TEST_F(WorkshopJourney, AShownLevelUpOutlastsTheCloseOfTheOneBefore) {
@@ -299,6 +307,11 @@ TEST_F(WorkshopJourney, AnOfferOnEnteringLastsTenSecondsAndWaitsForItsTimer) {
 
   LeaveAndReturn();
   EXPECT_FALSE(HasTarget("Workshop.RewardTire"));
+
+  Press("Workshop.Home");
+  Press("Lobby.Play");
+  EXPECT_TRUE(MergeSystem::Instance()->cappingTimer->IsRewardTireOnEnter())
+      << "a run ends the wait";
 }
 
 TEST_F(WorkshopJourney, APurchaseBringsOneOfferOnceItsTimerIsUp) {

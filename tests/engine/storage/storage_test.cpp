@@ -132,7 +132,8 @@ TEST_F(Storage, DataErrorsNameFileKeyAndExpectation) {
       {[&] { row["n"].Float(2, 3); }, "t.json: rows[0].n: expected a number from 2 to 3"},
       {[&] { data["a"]["b"].Text(); }, "t.json: a.b is missing: expected a text"},
       {[&] { row["tint"].AsColor(); }, "t.json: rows[0].tint: expected a colour"},
-      {[] { DataValue::Parse(std::string(5000, '['), "deep.json"); }, "deep.json: not valid JSON"},
+      {[] { DataValue::Parse(std::string(500'000, '[') + std::string(500'000, ']'), "deep.json"); },
+       "deep.json: not valid JSON: nested too deeply"},
   };
   for (const auto& [read, message] : cases) {
     try {

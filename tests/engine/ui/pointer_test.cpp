@@ -112,6 +112,21 @@ TEST_F(PointerTest, AnInterruptedPressGivesNoClickAndTheButtonSpringsBack) {
   EXPECT_EQ(clicks, Words{});
 }
 
+TEST_F(PointerTest, WhatAClickPutsUnderTheFingerWaitsUntilTheTappingPauses) {
+  AddButton(canvas, "Under", {.sizeDelta = {60, 60}});
+  const auto over = AddButton(canvas, "Over");
+  over->onClick.Add(canvas, [&] { over->node->SetActive(clicks.size() < 2); });
+  for (int tap = 0; tap < 6; ++tap) {
+    RunSeconds(0.2f);
+    Tap(kScreenCenter);
+  }
+  EXPECT_EQ(clicks, Words({"Over", "Over"}));
+  EXPECT_EQ(TargetNames(), Words{});
+  RunSeconds(0.4f);
+  Tap(kScreenCenter);
+  EXPECT_EQ(clicks.back(), "Under");
+}
+
 TEST_F(PointerTest, APadGetsTheSmallestDragAndItsReleaseFromAnywhere) {
   const auto pad = AddSurface(canvas, "Pad", {.sizeDelta = {400, 400}})->Add<Pad>();
   PointerDown(kScreenCenter);

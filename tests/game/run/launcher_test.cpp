@@ -52,6 +52,18 @@ TEST_F(LauncherTest, ReleaseStrikesTwiceAndLaunchesOnceAtTheSpeedOfItsBand) {
   EXPECT_EQ(launches, 1);
 }
 
+TEST_F(LauncherTest, PauseWhileAimingLeavesTheLaunchToTheNextTouch) {
+  Press("Lobby.Play");
+  Reach("Force.Pad");
+  game->Down(PointOf("Force.Pad"));
+  PauseAndResume();
+  Reach("Force.Pad");
+  game->Wait(2);
+  EXPECT_EQ(Hits(), 0);
+  Press("Force.Pad");
+  WaitForFlight();
+}
+
 TEST_F(LauncherTest, NewStrikeReplacesTheRunningOne) {
   std::vector<std::string> finished;
   Launcher()->PlayAnimStart([&] { finished.emplace_back("full"); });

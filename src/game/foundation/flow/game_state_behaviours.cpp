@@ -80,8 +80,9 @@ void EndGameStateBehaviour::OnEnterState() {
 }
 
 void EndGameStateBehaviour::OnExitState() {
-  if (const auto ads = AdsManager::Instance())
+  if (const auto ads = AdsManager::Instance()) {
     ads->ShowInterstitialAds(AdPlacement::inter_end_level);
+  }
   UIManager::Instance()->SetEndGameUIVisible(false, {});
   GameManager::Instance()->LoadCurrentLevel();
 }

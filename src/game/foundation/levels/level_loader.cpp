@@ -23,11 +23,9 @@ void Refuse(LogLevel level, std::string_view reason, const LevelLoader::Callback
   engine::CallIfSet(onComplete, false);
 }
 
-/// `loopNumber` is 1 for the first level past the campaign. The cap bounds the memory that a huge
-/// stored index can ask for.
+/// `loopNumber` is 1 for the first level past the campaign. The map itself sets the upper limit.
 float LoopMeters(int64_t loopNumber) {
-  return static_cast<float>(
-      std::min<int64_t>(std::max<int64_t>(loopNumber, 0) * 200 + 4200, 100'000));
+  return float(std::max<int64_t>(loopNumber, 0) * 200 + 4200);
 }
 
 }  // namespace
