@@ -2,7 +2,9 @@
 
 #include "content/characters/crowd.h"
 #include "content/levels/level_layout.h"
+#include "content/tires/tire_models.h"
 #include "engine/render/trail.h"
+#include "game/merge/system/merge_system.h"
 #include "game/run/characters/penguin_random_walker.h"
 #include "game/run/characters/stickman_controller.h"
 #include "game/run/obstacles/car_obstacle.h"
@@ -88,6 +90,21 @@ TEST_F(TrackLifeTest, ALoopMapHoldsCharactersOfItsWorldOnlyNearTheTire) {
   }
   EXPECT_GT(met, 5);
   EXPECT_FALSE(Track()->node->GetInChildren<PenguinRandomWalker>());
+}
+
+TEST_F(TrackLifeTest, ANewHighestTierChangesTheTireAndItsTrailAtOnce) {
+  LaunchAs({.tier = 2});
+  const auto ribbons = [] {
+    return Tire()->node->GetAllInChildren<Trail>(Search::IncludeInactive).size();
+  };
+  const size_t plainRibbons = ribbons();
+
+  Prefs::SetInt("CURRENT_HIGHEST_TIRE_TIER", kTireTierCount);
+  Kelvro::Merge::MergeSystem::Instance()->actionMergeDone.Raise();
+  game->Frame();
+  EXPECT_EQ(Tire()->MeshWheel->Mesh(), TireMesh(kTireTierCount - 1));
+  EXPECT_EQ(Tire()->colliderWheel->Mesh(), TireMesh(kTireTierCount - 1));
+  EXPECT_GT(ribbons(), plainRibbons);
 }
 
 TEST_F(TrackLifeTest, TheTrailShowsOnlyInFlight) {

@@ -54,7 +54,7 @@ MeshPtr Unwrap(Part part) {
 /// Each band is a digit that picks one of the colours.
 TexturePtr PaintSuit(const std::array<std::string_view, kParts>& bands,
                      const std::array<Color, 3>& colors) {
-  const auto suit = std::make_shared<Texture>(kParts, static_cast<int>(bands[0].size()));
+  auto suit = std::make_shared<Texture>(kParts, static_cast<int>(bands[0].size()));
   suit->filter = Texture::Filter::Nearest;
   for (int x = 0; x < suit->Width(); ++x) {
     for (int y = 0; y < suit->Height(); ++y) {

@@ -1,22 +1,19 @@
 #include "content/launcher/launcher_models.h"
 
+#include "content/kit/paints.h"
 #include "content/kit/shapes.h"
 #include "game/run/launcher/enginess_wheel.h"
 
 namespace content {
 
 using namespace engine;
+using namespace paint;
 using kit::Axis;
 using kit::Model;
 
 namespace {
 
 constexpr Color kPaint = Rgb(0x2f86f0);
-constexpr Color kHazard = Rgb(0xffc629);
-constexpr Color kRed = Rgb(0xee4338);
-constexpr Color kDark = Rgb(0x323850);
-constexpr Color kSteel = Rgb(0x8794ad);
-constexpr Color kChrome = Rgb(0xe4ebf5);
 constexpr Color kDeck = Rgb(0x55618c);
 
 constexpr float kRailZ[] = {-1.9f, 0.7f};
@@ -56,14 +53,14 @@ Model TowerSide() {
         .Beam({2.3f, 0.9f, z}, {0, kTowerTop - 0.4f, z}, 0.18f, kChrome);
   }
   // A buffer at the end of the rails.
-  side.BevelledBox({0.4f, 0.6f, 3.6f}, 0.08f, kHazard, {.at = {7.45f, kTowerTop + 0.3f, -0.6f}});
+  side.BevelledBox({0.4f, 0.6f, 3.6f}, 0.08f, kGold, {.at = {7.45f, kTowerTop + 0.3f, -0.6f}});
   return side;
 }
 
 Model Ramp() {
   Model ramp;
   ramp.Box({2, 0.2f, 3}, kDark, {.at = {0, -0.1f, 1.5f}})
-      .AddPair(Model().BevelledBox({0.22f, 0.42f, 3.1f}, 0.05f, kHazard, {.at = {1.1f, 0, 1.5f}}));
+      .AddPair(Model().BevelledBox({0.22f, 0.42f, 3.1f}, 0.05f, kGold, {.at = {1.1f, 0, 1.5f}}));
   for (const float z : {0.7f, 1.55f, 2.4f}) ramp.Add(Chevron(kWhite, 0.4f), {.at = {0, 0.02f, z}});
   return ramp;
 }
@@ -97,11 +94,11 @@ MeshPtr CarriageMesh() {
         .Add(Ramp(), {.at = {0, kFloor, 1.25f}, .turn = {11, 0, 0}});
     for (const float z : kRailZ) {
       for (const float x : {-2.6f, 0.8f}) {
-        carriage.Cylinder(0.26f, 0.4f, kHazard, {.at = {x, kFloor - 0.36f, z}, .axis = Axis::Z});
+        carriage.Cylinder(0.26f, 0.4f, kGold, {.at = {x, kFloor - 0.36f, z}, .axis = Axis::Z});
       }
     }
     for (const float z : {-1.3f, -0.4f, 0.5f}) {
-      carriage.Add(Chevron(kHazard, 0.2f), {.at = {0, kFloor + 0.04f, z}});
+      carriage.Add(Chevron(kGold, 0.2f), {.at = {0, kFloor + 0.04f, z}});
     }
     // The engine's stand, and the club's post with its ball joint.
     carriage
@@ -109,7 +106,7 @@ MeshPtr CarriageMesh() {
                     {.at = {-2.1f, kFloor + 0.55f, 0.1f}, .bottom = false})
         .TaperedCylinder(0.55f, 0.4f, 0.3f, kDark, {.at = {-2.3f, kFloor + 0.15f, -1.7f}})
         .Cylinder(0.2f, 1.3f, kChrome, {.at = {-2.3f, kFloor + 0.8f, -1.7f}, .bottom = false})
-        .Sphere(0.36f, kHazard, {.at = {-2.3f, 0, -1.7f}});
+        .Sphere(0.36f, kGold, {.at = {-2.3f, 0, -1.7f}});
     return carriage;
   });
 }
@@ -118,7 +115,7 @@ MeshPtr RotorMesh() {
   return kit::CachedMesh("Launcher.Rotor", [] {
     Model rotor;
     rotor.Cylinder(0.13f, 1.3f, kChrome, {.at = {-0.7f, 0, 0}, .axis = Axis::X})
-        .Cylinder(0.52f, 0.16f, kHazard, {.at = {-0.98f, 0, 0}, .axis = Axis::X, .sides = 12})
+        .Cylinder(0.52f, 0.16f, kGold, {.at = {-0.98f, 0, 0}, .axis = Axis::X, .sides = 12})
         .AddAround(Model().Box({0.3f, 0.26f, 0.2f}, kDark, {.at = {-0.96f, 0.46f, 0}}), 4, Axis::X);
     return rotor;
   });
@@ -126,7 +123,7 @@ MeshPtr RotorMesh() {
 
 MeshPtr ChevronMesh() {
   return kit::CachedMesh("Launcher.Chevron", [] {
-    return Model().Add(Chevron(kHazard, 1), {.scale = {1.15f, 1, 2.4f}});
+    return Model().Add(Chevron(kGold, 1), {.scale = {1.15f, 1, 2.4f}});
   });
 }
 

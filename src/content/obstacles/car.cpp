@@ -11,9 +11,10 @@
 #include "game/run/obstacles/car_obstacle.h"
 #include "game/run/tire/wheel_mover_controller.h"
 
+namespace content {
+
 using namespace engine;
 
-namespace content {
 namespace {
 
 constexpr const char* kSeatName = "Seat";
@@ -52,8 +53,8 @@ class Crash {
   /// A little faster than the tire, so as to stay in view of the camera that chases it.
   float FlightSpeed() const { return ImpactSpeed(_car) * 1.1f + 6; }
 
-  /// The wreck starts out flying, up and away from the line of the tire. Its floor
-  /// is a tray under the whole car, which tosses the loose parts into the air.
+  /// The wreck starts out flying, up and away from the line of the tire. Its floor is a tray under
+  /// the whole car, which tosses the loose parts into the air.
   void AddWreck(Ref<Node> parent) {
     const Ref<RigidBody> body = AddDebris(parent, "Wreck", NextMesh(_design.Wreck()), {});
     const Ref<Node> wreck = body->node;

@@ -2,9 +2,10 @@
 
 #include <array>
 
+namespace content {
+
 using namespace engine;
 
-namespace content {
 namespace {
 
 using kit::Axis;
@@ -104,8 +105,9 @@ class Coachbuilder {
     const Corners low = ring(Flank() - 0.06f, _car.belt, _car.cabin);
     const Corners high = ring(Flank() - 0.22f, _car.roof, _car.cabinTop);
     std::array<CabinFace, 4> faces;
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 4; ++i) {
       faces[i] = {{low[i], low[(i + 1) % 4], high[(i + 1) % 4], high[i]}};
+    }
     return faces;
   }
 

@@ -4,9 +4,10 @@
 #include "engine/core/app_local.h"
 #include "game/run/obstacles/fx_obj.h"
 
+namespace content {
+
 using namespace engine;
 
-namespace content {
 namespace {
 
 using Look = ParticleSettings::Look;

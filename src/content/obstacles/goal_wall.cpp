@@ -5,9 +5,10 @@
 #include "engine/ui/world_label.h"
 #include "game/run/obstacles/destination_obs.h"
 
+namespace content {
+
 using namespace engine;
 
-namespace content {
 namespace {
 
 using kit::Axis;
@@ -95,14 +96,12 @@ void BuildColumn(Ref<Node> wall, int column) {
 
 Model Target() {
   Model face;
-  for (int ring = 0; ring < 4; ++ring) {
-    const float radius = 0.6f * static_cast<float>(ring);
+  constexpr float kRingWidth = 0.6f;
+  for (float radius = 0; const Color color : {kGold, kRed, kLight, kRed}) {
     face.Ring(
-        radius, radius + 0.6f,
-        ring % 2 == 1 ? kRed
-        : ring == 0   ? kGold
-                      : kLight,
+        radius, radius + kRingWidth, color,
         {.at = {0, kHeight / 2, kCube / 2 + 0.1f}, .axis = Axis::Z, .sides = 20, .glow = 0.5f});
+    radius += kRingWidth;
   }
   return Model().AddAround(face, 2);
 }

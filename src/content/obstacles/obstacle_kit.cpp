@@ -7,9 +7,10 @@
 #include "game/run/obstacles/obs_collider_check.h"
 #include "game/run/tire/wheel_mover_controller.h"
 
+namespace content {
+
 using namespace engine;
 
-namespace content {
 namespace {
 
 constexpr float kDebrisDrawDistance = 90;

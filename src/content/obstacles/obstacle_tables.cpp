@@ -3,9 +3,10 @@
 #include "engine/core/app_local.h"
 #include "engine/storage/data_value.h"
 
+namespace content {
+
 using namespace engine;
 
-namespace content {
 namespace {
 
 constexpr int kMostGears = 1'000'000;

@@ -31,8 +31,7 @@ struct CarOptions {
 
 /// About 2 wide and 4 long, facing +z; a bus is 7 long.
 engine::TemplateOf<CarObstacle> CarTemplate(const CarOptions& options);
-/// A node for a driver's hips, facing forward. Only a convertible
-/// shows its driver.
+/// A node for a driver's hips, facing forward. Only a convertible shows its driver.
 engine::Ref<engine::Node> DriverSeat(engine::Ref<CarObstacle> car);
 /// The car honks while the tire is in its way.
 void AddHorn(engine::Ref<CarObstacle> car);

@@ -5,9 +5,10 @@
 #include "engine/core/random.h"
 #include "game/foundation/audio/sound_type.h"
 
+namespace content {
+
 using namespace engine;
 
-namespace content {
 namespace {
 
 using kit::Axis;

@@ -1,6 +1,6 @@
+#include "content/kit/paints.h"
 #include "content/skins/engine_effects.h"
 #include "content/skins/skin_models.h"
-#include "content/skins/skin_paints.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum_names.h"
 #include "game/foundation/audio/sound_type.h"

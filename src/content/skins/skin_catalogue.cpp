@@ -48,8 +48,9 @@ SkinCatalogue SkinCatalogue::Read(const DataValue& file) {
       infos.push_back(std::move(info));
     }
     if (!catalogue.models.contains({type, 0})) list.Fail("a skin with the id 0");
-    if (infos.size() > kMaxSkinsPerType)
+    if (infos.size() > kMaxSkinsPerType) {
       list.Fail(fmt::format("at most {} skins", kMaxSkinsPerType));
+    }
     shop->entriesByType.push_back({type, std::move(infos)});
   }
   return catalogue;

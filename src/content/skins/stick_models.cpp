@@ -1,5 +1,5 @@
+#include "content/kit/paints.h"
 #include "content/skins/skin_models.h"
-#include "content/skins/skin_paints.h"
 
 namespace content {
 

@@ -44,7 +44,7 @@ struct TrailStyle {
 std::array<TrailStyle, kTireTierCount> Styles() {
   constexpr uint32_t kPale = 0xffffff;
   constexpr uint32_t kGold = 0xffd23a;
-  using enum Look;
+  using enum ParticleSettings::Look;
   return {{
       {0.4f, {0xf3dfba}, {Disc, 8, {0xf3dfba, 0xd9b382}}},
       {0.55f, {kPale}, {Disc, 12, {kPale}}},

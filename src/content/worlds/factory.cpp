@@ -111,8 +111,9 @@ void CoolingTower(Site& site, Vec3 foot, float height) {
 }
 
 void Marks(RoadPaint& paint, int variant) {
-  for (const float z : {0.2f, 12.7f})
+  for (const float z : {0.2f, 12.7f}) {
     paint.Rectangle({0, z}, {14, 0.22f}, paint.surface.Shaded(0.75f));
+  }
   if (variant % 3 == 0) {
     paint.Hatching(6, 2, Lerp(paint.surface, kWarning, 0.6f));
   } else {

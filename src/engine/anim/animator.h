@@ -50,7 +50,7 @@ class Animator : public Component {
   std::string initialState;
   std::vector<Transition> transitions;
   float speed = 1;
-  /// Farther than this from the main camera it leaves the nodes alone; 0 means at no distance.
+  /// Farther than this from the main camera it leaves the nodes alone; 0 means never.
   float cullDistance = 0;
 
   void SetBool(const std::string& name, bool value);

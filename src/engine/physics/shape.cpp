@@ -128,8 +128,9 @@ const std::shared_ptr<btCollisionShape>& Shape::Geometry() const {
 }
 
 bool Shape::Touches(const Pose& pose, const Shape& other, const Pose& otherPose, Vec3 way) const {
-  if (_kind == Kind::Plane)
+  if (_kind == Kind::Plane) {
     return other._kind != Kind::Plane && other.Touches(otherPose, *this, pose);
+  }
 
   const auto& convex = static_cast<const btConvexShape&>(*Geometry());
   const btTransform at = ToBullet(pose);

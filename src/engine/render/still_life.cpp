@@ -28,10 +28,12 @@ detail::View ViewOf(const StillLife& scene, IVec2 pixels) {
     view.shadowStrength = scene.outdoors->shadowStrength;
   }
   for (const StillLife::Item& item : scene.items) {
-    if (item.shadow && view.shadowStrength > 0)
+    if (item.shadow && view.shadowStrength > 0) {
       view.shadows.push_back({item.shadow, item.placement});
-    if (item.mesh)
+    }
+    if (item.mesh) {
       view.Add({item.mesh, item.placement, item.material ? *item.material : Material{}});
+    }
   }
   return view;
 }

@@ -124,8 +124,9 @@ void AddMeshes(View& view, LayerMask layers) {
     const Mat4& placement = renderer->node->WorldMatrix();
     const float depth =
         renderer->drawDistance > 0 ? std::min(sight, renderer->drawDistance) : sight;
-    if (frustum.Reaches(bounds, depth))
+    if (frustum.Reaches(bounds, depth)) {
       view.Add({renderer->Mesh(), placement, SurfaceOf(*renderer)});
+    }
 
     if (view.shadowStrength > 0 && CastsShadow(*renderer, bounds) &&
         frustum.Reaches(ShadowOf(bounds, renderer->shadowFloor, slope),

@@ -29,8 +29,9 @@ class PathFollowerTest : public EngineTest {
 
   static void ExpectAt(Ref<PathFollowerController> controller, const std::vector<float>& expected) {
     std::vector<float> places;
-    for (const auto& follower : controller->Followers())
+    for (const auto& follower : controller->Followers()) {
       places.push_back(follower->node->Position().z);
+    }
     EXPECT_THAT(places, Pointwise(FloatNear(0.1f), expected));
   }
 };

@@ -48,8 +48,9 @@ class TrackTest : public EngineTest {
 
 TEST_F(TrackTest, CampaignTrackIsAsLongAsItsBoards) {
   const auto track = Make<MapQuorvaneController>();
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 8; ++i) {
     track->boarDistances.push_back(data->boarDistance.Instantiate(track->node));
+  }
   track->destination = data->Destination.Instantiate(track->node);
   track->InitMap();
 
@@ -77,8 +78,9 @@ TEST_F(TrackTest, LoopMapIsBuiltToItsLength) {
     EXPECT_EQ(map->TransDis->ChildCount(), c.boards);
     EXPECT_EQ(map->destination->node->Position().z, 50 * c.boards + 2);
     ASSERT_EQ(std::ssize(map->carObstacles), c.blocks);
-    for (int i = 0; i < c.blocks; ++i)
+    for (int i = 0; i < c.blocks; ++i) {
       EXPECT_EQ(map->carObstacles[i]->node->Position().z, 100 * (i + 1));
+    }
   }
 }
 

@@ -20,8 +20,8 @@ using engine::Vec2;
 
 namespace {
 
-struct MissingScroller {
-  bool logged = false;
+struct SharedByAllCards {
+  bool loggedMissingScroller = false;
 };
 
 Vec2 LeftOf(Vec2 position, float offset) { return position - Vec2(std::abs(offset), 0); }
@@ -35,17 +35,15 @@ void CardItem::Initialize() {
 }
 
 void CardItem::UpdateContent(const CardData& data) {
+  _lastItemData = data;
   if (iconImage) iconImage->sprite = data.IconMap;
-  if (levelText)
+  if (levelText) {
     levelText->text = fmt::format("LEVEL {}", LevelHelper::ToDisplayLevel(data.LevelMap));
+  }
   if (displayNameText) displayNameText->text = data.DisplayName;
   engine::SetActiveIfSet(selectedHighlight, Context().SelectedIndex == Index());
-
-  const bool looksLocked = !IsUnlocked() || Context().UnlockRevealVisualIndex == Index();
-  ShowLock(looksLocked);
-  SetChromeInteractable(true);
+  ApplyLockState();
   PrepareIntroIfPending();
-  if (claimRewardButton) claimRewardButton->Setup(data.Id, data.ClaimRewards, looksLocked);
 }
 
 void CardItem::UpdatePosition(float /*normalizedPosition*/, float localPosition) {
@@ -149,11 +147,17 @@ void CardItem::OnPlayLevelClicked() {
 
 bool CardItem::IsUnlocked() const { return MapSelectionProgress::IsMapUnlocked(Index()); }
 
-void CardItem::ShowLock(bool locked) {
-  engine::SetActiveIfSet(lockedRoot, locked);
-  if (!lockCanvasGroup) return;
-  lockCanvasGroup->alpha = locked ? 1 : 0;
-  lockCanvasGroup->blocksRaycasts = locked;
+void CardItem::ApplyLockState() {
+  const bool looksLocked = !IsUnlocked() || Context().UnlockRevealVisualIndex == Index();
+  engine::SetActiveIfSet(lockedRoot, looksLocked);
+  if (lockCanvasGroup) {
+    lockCanvasGroup->alpha = looksLocked ? 1 : 0;
+    lockCanvasGroup->blocksRaycasts = looksLocked;
+  }
+  SetChromeInteractable(true);
+  if (claimRewardButton && _lastItemData) {
+    claimRewardButton->Setup(_lastItemData->Id, _lastItemData->ClaimRewards, looksLocked);
+  }
 }
 
 void CardItem::PrepareIntroIfPending() {
@@ -172,7 +176,7 @@ void CardItem::PrepareIntroIfPending() {
 float CardItem::ScrollPosition() {
   if (!_scroller) _scroller = node->GetInParents<engine::Scroller>();
   if (_scroller) return _scroller->Position();
-  if (!std::exchange(engine::AppLocal<MissingScroller>().logged, true)) {
+  if (!std::exchange(engine::AppLocal<SharedByAllCards>().loggedMissingScroller, true)) {
     Log::Error("[CardItem] No scroller found: cells must sit under the scroll view's scroller.");
   }
   return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <optional>
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -55,13 +56,14 @@ class CardItem : public engine::ScrollCell<CardData, CardContext> {
   void OnPlayLevelClicked();
 
   bool IsUnlocked() const;
-  void ShowLock(bool locked);
+  void ApplyLockState();
   void PrepareIntroIfPending();
   float ScrollPosition();
   engine::Ref<engine::RectTransform> SlideRect() const;
   engine::Tween SlideTo(engine::Vec2 position, float duration, engine::Ease ease);
 
   engine::Ref<engine::Scroller> _scroller;
+  std::optional<CardData> _lastItemData;
   engine::Tween _lockFadeTween;
   engine::Tween _introTween;
   engine::Vec2 _introRestAnchoredPosition;

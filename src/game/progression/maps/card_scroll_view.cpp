@@ -115,8 +115,9 @@ void CardScrollView::LateUpdate() {
   std::ranges::stable_sort(cards, std::greater(), [this](const Ref<CardItem>& card) {
     return std::abs(float(card->Index()) - scroller->Position());
   });
-  for (int order = 0; order < std::ssize(cards); ++order)
+  for (int order = 0; order < std::ssize(cards); ++order) {
     cards[order]->node->SetSiblingIndex(order);
+  }
 }
 
 void CardScrollView::DisableConflictingLayouts() {

@@ -13,6 +13,7 @@ class BasicRagdoll : public engine::Component {
  public:
   engine::Ref<engine::RigidBody> baseRb;  ///< Of the whole character.
   engine::Ref<engine::Collider> baseCollider;
+  bool isAnimator = true;  ///< Informative: the animator is switched either way.
   engine::Ref<engine::Animator> animator;
   engine::Ref<engine::Node> hip;
   std::vector<engine::Ref<engine::Collider>> boneColliders;

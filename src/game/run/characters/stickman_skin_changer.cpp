@@ -3,11 +3,24 @@
 namespace Kelvro::Tire {
 
 void TextureChanger::ChangeColor(engine::Color color) {
-  for (const auto renderer : renderers) renderer->properties.SetColor("_Color", color);
+  Change([&](engine::PropertyBlock& block) { block.SetColor("_Color", color); });
 }
 
 void TextureChanger::ChangeTexture(const engine::TexturePtr& texture) {
-  for (const auto renderer : renderers) renderer->properties.SetTexture("_MainTex", texture);
+  Change([&](engine::PropertyBlock& block) { block.SetTexture("_MainTex", texture); });
+}
+
+void TextureChanger::RenewBlock() {
+  if (!isStart) _propertyBlock = {};
+}
+
+void TextureChanger::Change(const std::function<void(engine::PropertyBlock&)>& edit) {
+  RenewBlock();
+  for (const auto renderer : renderers) {
+    _propertyBlock = renderer->properties;
+    edit(_propertyBlock);
+    renderer->properties = _propertyBlock;
+  }
 }
 
 void StickmanSkinChanger::ChangeSkin(StickmanSkinType type) {

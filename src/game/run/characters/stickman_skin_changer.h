@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -10,10 +11,18 @@ namespace Kelvro::Tire {
 class TextureChanger : public engine::Component {
  public:
   std::vector<engine::Ref<engine::MeshRenderer>> renderers;
+  bool isStart = false;  ///< Keeps its working block from one change to the next.
 
  protected:
   void ChangeColor(engine::Color color);
   void ChangeTexture(const engine::TexturePtr& texture);
+
+ private:
+  void Start() override { RenewBlock(); }
+  void RenewBlock();
+  void Change(const std::function<void(engine::PropertyBlock&)>& edit);
+
+  engine::PropertyBlock _propertyBlock;
 };
 
 enum class StickmanSkinType { Color, Astronaut, Hazard };
@@ -21,6 +30,7 @@ enum class StickmanSkinType { Color, Astronaut, Hazard };
 class StickmanSkinChanger : public TextureChanger {
  public:
   StickmanSkinType skinType = StickmanSkinType::Color;
+  engine::TexturePtr plainTexture;  ///< Informative: a colour skin sets no texture.
   engine::Color color;
   engine::TexturePtr astronautTexture;
   engine::TexturePtr hazardTexture;

@@ -8,8 +8,9 @@ namespace tween = engine::tween;
 
 void IconObsBroken::InitIcon(TypePartCar typePartCar) {
   const DataObs& parts = *GameQuorvaneController::Instance()->DataObs;
-  IconObs->sprite = parts.IconPartCar(typePartCar);
-  _coinAdd = parts.NumbCoinPartCar(typePartCar);
+  _typePartCar = typePartCar;
+  IconObs->sprite = parts.IconPartCar(_typePartCar);
+  _coinAdd = parts.NumbCoinPartCar(_typePartCar);
 }
 
 void IconObsBroken::Appear(engine::Color color1, engine::Color color2, float timeMoveX,

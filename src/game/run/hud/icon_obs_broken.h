@@ -27,5 +27,6 @@ class IconObsBroken : public engine::Component {
               const engine::Curve& animationCurve, std::function<void(int)> actionAddCoin);
 
  private:
+  TypePartCar _typePartCar = TypePartCar::None;
   int _coinAdd = 0;
 };

@@ -53,7 +53,8 @@ class EnginessWheel : public engine::Component {
   float wheelHitScaleY = 0.97f;
   float wheelHitScaleDuration = 0.08f;
   float wheelRecoverScaleDuration = 0.12f;
-  float shortAnimChance = 0.5f;
+
+  float shortAnimChance = 0.5f;  ///< Informative: a launch always plays the full strike.
 
   /// Back home with the tire on the rotor, and the cameras pointed at them.
   void OnInit();

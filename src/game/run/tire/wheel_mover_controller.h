@@ -40,9 +40,10 @@ class WheelMoverController : public engine::Component, public engine::ContactLis
   engine::Ref<engine::MeshCollider> colliderIconWheel;  ///< A trigger in flight, solid after.
   engine::PhysicsMaterialPtr physicMaterial;
   std::shared_ptr<const DataWheel> dataWheel;
-  float subSpeedOnGround = 10;
+  float subSpeedOnGround = 10;  ///< Informative: the `Ground` row of `dataWheel` decides.
 
-  // A larger tire keeps its speed longer: the "low" and "high" values hold at these two sizes.
+  // A larger tire keeps its speed longer: the "low" and "high" values hold at these two sizes. Of
+  // the factors that follow from its size, only the deceleration's enters the flight.
   float decelSizeRefLow = 0.6f;
   float decelSizeRefHigh = 2;
   float decelMultiplierAtHighSize = 0.35f;
@@ -116,6 +117,8 @@ class WheelMoverController : public engine::Component, public engine::ContactLis
 
   void SpawnSmoke(const engine::Collision& collision);
   void SetTimeScale(float scale);
+  /// The tire keeps its bounce, whatever it hits.
+  void SubBounciness(float /*subBon*/) {}
 
   float GetSizeT01() const;
   float GetForwardDecelerationMultiplier() const;

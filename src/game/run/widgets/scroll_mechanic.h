@@ -14,8 +14,8 @@ class ScrollMechanic : public ScrollPicker {
  public:
   std::vector<std::string> testData;
   engine::Template templateValues;  ///< Its first child holds the label.
-  engine::Curve
-      curveShift;      ///< How far a text is drawn toward the middle, by its distance, 0 to 1.
+  /// How far a text is drawn toward the middle, by its distance, 0 to 1.
+  engine::Curve curveShift;
   float shiftUp = 32;  ///< The whole of that shift above the middle.
   float shiftDown = 32;
   float colorPad = 0.115f;  ///< The closeness at which a text has faded out.

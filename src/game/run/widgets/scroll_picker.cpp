@@ -46,7 +46,8 @@ void ScrollPicker::Fill(int count, bool endless, int firstTarget,
   const int half = _countCheck / 2 + 1;
   const int copies = !_endless ? 0 : half < count ? half : (half + count - 1) / count * count;
   if (_endless) isElastic = false;
-  ScrollTo(heightTemplate * (float(firstTarget) + float(std::min(copies, count))));
+  const int padCount = std::min(copies, count);
+  ScrollTo(heightTemplate * (float(firstTarget) + float(padCount)));
   for (int index = -copies; index < count + copies; ++index) {
     addItem((index % count + count) % count);
   }

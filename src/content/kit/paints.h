@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 
-/// The colours that engines and sticks share.
+/// The colours of the launcher and of the engines and sticks that it carries.
 namespace content::paint {
 
 inline constexpr engine::Color kDark = engine::Rgb(0x323850);
