@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "content/maps/map_list.h"
+#include "content/levels/levels.h"
 #include "content/tires/tire_models.h"
 #include "game/progression/upgrades/upgrade_attribute_controller.h"
 #include "game/run/obstacles/obstacle_base.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/levels/levels.h"
 #include "engine/core/app_local.h"
 #include "engine/core/random.h"
 
@@ -113,8 +114,7 @@ struct Campaign {
   std::vector<LevelLayout> levels;
 
   Campaign() {
-    const int count = DataValue::Load("levels/campaign.json")["levels"].Int(1, 99);
-    for (int number = 1; number <= count; ++number) {
+    for (int number = 1; number <= kCampaignLevelCount; ++number) {
       levels.push_back(ReadLevel(DataValue::Load(fmt::format("levels/level_{:02}.json", number))));
     }
   }

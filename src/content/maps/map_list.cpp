@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/levels/levels.h"
 #include "content/maps/map_picture.h"
 #include "engine/core/app_local.h"
 #include "game/progression/maps/map_selection_asset.h"

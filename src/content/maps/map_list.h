@@ -10,8 +10,6 @@ class MapSelectionAsset;
 
 namespace content {
 
-inline constexpr int kCampaignLevelCount = 20;
-
 /// maps.json: one map for each campaign level, in order. Its id keys the stored claim of its
 /// reward, so it must be unique and must never change.
 std::shared_ptr<const Quorvane::MapSelection::MapSelectionAsset> ReadMapList(

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/maps/map_list.h"
+#include "content/levels/levels.h"
 #include "content/obstacles/car_design.h"
 #include "content/tires/tire_models.h"
 #include "content/worlds/panorama.h"

@@ -1,7 +1,7 @@
 #include "content/progression/progression_tables.h"
 
 #include "content/kit/ui_kit.h"
-#include "content/maps/map_list.h"
+#include "content/levels/levels.h"
 #include "content/tires/tire_models.h"
 #include "engine/core/app_local.h"
 #include "engine/core/text.h"

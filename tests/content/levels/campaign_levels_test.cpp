@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "content/maps/map_list.h"
+#include "content/levels/levels.h"
 #include "content/worlds/world_look.h"
 #include "support/engine_test.h"
 #include "support/lanes.h"

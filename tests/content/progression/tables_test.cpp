@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/levels/levels.h"
 #include "content/maps/map_list.h"
 #include "content/progression/progression_tables.h"
 #include "content/skins/skin_catalogue.h"
