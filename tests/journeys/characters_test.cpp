@@ -1,7 +1,8 @@
 #include "content/characters/characters.h"
 
 #include "content/characters/crowd.h"
-#include "content/levels/level_layout.h"
+#include "content/levels/levels.h"
+#include "content/obstacles/obstacles.h"
 #include "content/tires/tire_models.h"
 #include "engine/render/trail.h"
 #include "game/merge/system/merge_system.h"
@@ -73,11 +74,9 @@ TEST_F(TrackLifeTest, ADriverRidesAlongUntilHisCarIsSmashed) {
 }
 
 TEST_F(TrackLifeTest, ALoopMapHoldsCharactersOfItsWorldOnlyNearTheTire) {
-  LaunchAs({});
-  const int campaign = static_cast<int>(CampaignLayouts().size());
-  LaunchAs({.level = 6 * campaign - 1});
+  LaunchAs({.level = 6 * kCampaignLevelCount - 1});
   const auto crowd = Track()->node->Get<Crowd>();
-  EXPECT_EQ(crowd->world, LookOfLevel(campaign - 1).world);
+  EXPECT_EQ(crowd->world, LookOfLevel(kCampaignLevelCount - 1).world);
 
   size_t met = 0;
   for (int z = 0; z < 2000; z += 100) {

@@ -1,5 +1,6 @@
-#include "content/levels/level_layout.h"
+#include "content/levels/levels.h"
 #include "content/obstacles/obstacle_tables.h"
+#include "content/obstacles/obstacles.h"
 #include "content/tires/tire_models.h"
 #include "game/run/obstacles/car_obstacle.h"
 #include "game/run/obstacles/destination_obs.h"
@@ -11,13 +12,8 @@ using namespace engine;
 
 class RunJourney : public RunTest {
  protected:
+  static constexpr int kFirstLoopLevel = content::kCampaignLevelCount;
   static constexpr Player kChampion{.tier = content::kTireTierCount, .upgrades = 49};
-
-  /// The first index past the campaign.
-  int FirstLoopLevel() {
-    Launch();
-    return static_cast<int>(content::CampaignLayouts().size());
-  }
 
   static Player ChampionOn(int level) {
     Player player = kChampion;
@@ -77,7 +73,7 @@ TEST_F(RunJourney, BreakingTheWallPassesTheLevelAndTheNextRunStartsAfresh) {
 }
 
 TEST_F(RunJourney, LoopMapIsPlayedThroughItsWall) {
-  const int level = FirstLoopLevel();
+  const int level = kFirstLoopLevel;
   LaunchAs({.level = level, .tier = kChampion.tier, .upgrades = 150});
   PlayRun();
   EXPECT_EQ(Result().MaxDistanceMeters, 4400);
@@ -95,7 +91,7 @@ TEST_F(RunJourney, LoopMapsGrowWithTheLevelUpToAHundredKilometers) {
 }
 
 TEST_F(RunJourney, FastTireBreaksAllInItsWayAndEachPaysOnce) {
-  LaunchAs(ChampionOn(FirstLoopLevel()));
+  LaunchAs(ChampionOn(kFirstLoopLevel));
   LaunchTire();
   WaitForFlight();
 
@@ -122,7 +118,7 @@ class EveryShot : public RunJourney,
 TEST_P(EveryShot, EndsByItselfOnTheRoad) {
   const auto [strongest, force, aimPixels] = GetParam();
   // A map too long to finish, so that no wall helps.
-  LaunchAs(strongest ? ChampionOn(FirstLoopLevel() + 60) : Player());
+  LaunchAs(strongest ? ChampionOn(kFirstLoopLevel + 60) : Player());
   LaunchTire(force, aimPixels);
   WaitForFlight();
   WaitUntil([] { return Tire()->IsStop(); }, 60);

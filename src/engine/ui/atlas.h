@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -35,7 +36,9 @@ class Atlas {
     int size = 0;
     int variant = 0;
 
-    auto operator<=>(const Key&) const = default;
+    bool operator<(const Key& other) const {
+      return std::tie(source, size, variant) < std::tie(other.source, other.size, other.variant);
+    }
   };
 
   /// Small pages by default, since making one must not hold up a frame.

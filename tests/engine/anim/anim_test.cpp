@@ -89,8 +89,8 @@ TEST_F(PathTest, MeasuresInTheWorldAndTreatsItsEndsAsAsked) {
 
 TEST_F(PathTest, AnUprightLoopIsFollowedEvenlyAndWithoutAFlip) {
   const Ref<Path> path = Make<Path>();
-  std::vector<Vec3> points;
-  for (int i = 0; i < 12; ++i) points.push_back(AngleAxis(30.0f * i, kRight) * kUp);
+  std::vector<Vec3> points(12);
+  for (int i = 0; Vec3 & point : points) point = AngleAxis(30.0f * i++, kRight) * kUp;
   path->SetPoints(points, true);
 
   EXPECT_NEAR(path->Length(), 2 * kPi, 0.02f);

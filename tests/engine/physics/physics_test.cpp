@@ -277,8 +277,8 @@ TEST_F(PhysicsTest, LightDebrisThatAHeavyWheelPloughsThroughSettlesTheSameWayEve
   const auto crash = [&] {
     Ground();
     std::vector<Ref<RigidBody>> crates;
-    for (int i = 0; i < 12; ++i) {
-      crates.push_back(Crate({float(i % 3) - 0.9f, 0.5f + float(i / 3), 20005}, 0.02f));
+    for (const float y : {0.5f, 1.5f, 2.5f, 3.5f}) {
+      for (const float x : {-0.9f, 0.1f, 1.1f}) crates.push_back(Crate({x, y, 20005}, 0.02f));
     }
     MakeWheel({0, 1.5f, 20000}, 1.5f, true);
     wheel->SetVelocity({0, 0, 15});

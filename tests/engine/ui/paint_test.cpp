@@ -96,7 +96,7 @@ TEST_F(PaintTest, SpritesAreUprightAndGreyedAndFadedFromAbove) {
   image->sprite = Sprite::FromSvg(
       R"(<svg width="10" height="10"><rect width="10" height="5" fill="#f00"/></svg>)");
   const Vec2 upperHalf = kScreenCenter + Vec2(0, 50);
-  EXPECT_EQ(ColorAt(upperHalf), Color32(255, 0, 0));
+  EXPECT_EQ(ColorAt(upperHalf), (Color32{255, 0, 0}));
   EXPECT_FALSE(Shows({0, -50}));
 
   image->node->Add<Button>()->interactable = false;

@@ -107,7 +107,8 @@ TEST_F(EngineAnimationTest, EveryEngineRunsUntilStoppedAndThenRestsOrIdles) {
                                          &RadiantEngineAnimation::fxElectricLoop),
       MakeV8(4)};
   for (const auto& engine : engines) {
-    SCOPED_TRACE(typeid(*engine).name());
+    const SkinAnimation& traced = *engine;
+    SCOPED_TRACE(typeid(traced).name());
     const auto shakes = [&] { return engine->node->LocalPosition() != kRest; };
     const auto showsEffect = [&] { return CountActive(engine->node->Children()) > 0; };
 
