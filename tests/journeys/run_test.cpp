@@ -84,7 +84,7 @@ TEST_F(RunJourney, LoopMapIsPlayedThroughItsWall) {
 
 TEST_F(RunJourney, LoopMapsGrowWithTheLevelUpToAHundredKilometers) {
   for (const auto& [level, meters] :
-       {std::pair{FirstLoopLevel() + 20, 8400}, {INT32_MAX, 100'000}}) {
+       {std::pair{kFirstLoopLevel + 20, 8400}, {INT32_MAX, 100'000}}) {
     LaunchAs({.level = level});
     EXPECT_EQ(Track()->MaxDistaneMap(), meters);
   }
