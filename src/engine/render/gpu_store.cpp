@@ -40,7 +40,7 @@ std::vector<Color32> Halved(const std::vector<Color32>& pixels, IVec2 size) {
 
 /// Into the bound copy of `texture`.
 void Send(const Texture& texture, Texture::Block block) {
-  auto& [origin, size, pixels] = block;
+  auto [origin, size, pixels] = std::move(block);
   pixels.resize(size_t(size.x) * size_t(size.y), ToColor32(kClear));
   for (Color32& pixel : pixels) pixel = Premultiplied(pixel);
   for (int level = 0; level < LevelsOf(texture); ++level) {
@@ -126,10 +126,12 @@ void GpuStore::Bind(const TexturePtr& texture) {
   glBindTexture(GL_TEXTURE_2D, copy.name.Name());
   SetSampling(*texture);
   copy.lastUse = _frame;
-  if (std::exchange(texture->_isUnsent, false))
+  if (std::exchange(texture->_isUnsent, false)) {
     Send(*texture, {{}, texture->_size, texture->_pixels});
-  for (Texture::Block& block : std::exchange(texture->_pasted, {}))
+  }
+  for (Texture::Block& block : std::exchange(texture->_pasted, {})) {
     Send(*texture, std::move(block));
+  }
 }
 
 void GpuStore::BindAsTarget(const TexturePtr& texture) {
