@@ -50,7 +50,7 @@ Ref<Quorvane::PathFollowerController> AddAimArrows(Ref<Node> machine) {
 
   constexpr float kLow = kRoadY + 0.3f;
   const auto path = node->Add<Path>();
-  path->SetPoints({{0, -2.1f, 4.2f},
+  path->SetPoints({{0, -2.25f, 4.2f},
                    {0, -2.9f, 8},
                    {0, -4.1f, 13},
                    {0, kLow, 19},

@@ -88,6 +88,7 @@ MeshPtr TowerShadowMesh() {
 MeshPtr CarriageMesh() {
   return kit::CachedMesh("Launcher.Carriage", [] {
     constexpr float kFloor = -kDeckDepth;
+    constexpr float kStandHeight = kDeckDepth - 0.65f;
     Model carriage;
     carriage.BevelledBox({4.7f, 0.4f, 3.8f}, 0.1f, kPaint, {.at = {-0.95f, kFloor - 0.2f, -0.6f}})
         .Quad({2, 3.3f}, kDark, {.at = {0, kFloor + 0.02f, -0.45f}})
@@ -102,10 +103,10 @@ MeshPtr CarriageMesh() {
     }
     // The engine's stand, and the club's post with its ball joint.
     carriage
-        .TaperedBox({1.7f, 1.1f, 1.7f}, {.size = {1.3f, 1.1f}}, kSteel,
-                    {.at = {-2.1f, kFloor + 0.55f, 0.1f}, .bottom = false})
+        .TaperedBox({1.7f, kStandHeight, 1.7f}, {.size = {1.3f, 1.1f}}, kSteel,
+                    {.at = {-2.1f, kFloor + kStandHeight / 2, 0.1f}, .bottom = false})
         .TaperedCylinder(0.55f, 0.4f, 0.3f, kDark, {.at = {-2.3f, kFloor + 0.15f, -1.7f}})
-        .Cylinder(0.2f, 1.3f, kChrome, {.at = {-2.3f, kFloor + 0.8f, -1.7f}, .bottom = false})
+        .Cylinder(0.2f, kDeckDepth, kChrome, {.at = {-2.3f, kFloor / 2, -1.7f}, .bottom = false})
         .Sphere(0.36f, kGold, {.at = {-2.3f, 0, -1.7f}});
     return carriage;
   });

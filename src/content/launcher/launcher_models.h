@@ -5,7 +5,7 @@
 namespace content {
 
 /// How far the launcher's deck lies below its origin, which is the middle of the tire.
-inline constexpr float kDeckDepth = 1.75f;
+inline constexpr float kDeckDepth = 1.9f;
 
 /// The tower across the start of the road, standing on the origin, with rails on top.
 engine::MeshPtr TowerMesh();

@@ -58,8 +58,8 @@ void AddCameras(const GameplayScene& scene, Ref<WheelMoverController> tire,
   // The end game circles it around the tire, above the tallest car and the wall's rubble.
   const auto end = scene.AddCamera(CameraType::Endgame);
   end->node->SetPosition({0, 6.4f, 0});
-  end->fieldOfView = 62;
-  end->lookOffset = {0, 0.6f, 0};
+  end->fieldOfView = 72;
+  end->lookOffset = {0, 1.2f, 0};
   end->smoothing = 0.15f;
 
   auto& blends = scene.camera->node->Get<CameraBrain>()->customBlends;

@@ -79,14 +79,17 @@ void AddBody(WheelMoverController& mover, Ref<Node> hull) {
 }
 
 void AddSpeedLabel(WheelMoverController& mover) {
-  // The holder is kept upright, so the text stays behind and beside the tire however that tumbles:
-  // off the road ahead, and off the trail.
+  // The holder is kept upright, so the text keeps its place however the tire tumbles.
   mover.tranMeshSpeed = mover.node->AddChild("Speed");
   mover.tranMeshSpeed->SetActive(false);
-  const auto text = mover.tranMeshSpeed->AddChild("Text", {1.8f, 0.9f, -3.9f});
+  const auto text = mover.tranMeshSpeed->AddChild("Text");
   text->SetLocalRotation(Euler(kChaseAngles));
+  // Behind and beside the tire: off the road ahead, and off the trail.
+  mover.OnVisualInited.Add(&mover, [text, look = mover.MeshWheel->node] {
+    text->SetLocalPosition({1.25f + 0.58f * look->LocalScale().y, 0.9f, -3.9f});
+  });
   mover.textMeshSpeed =
-      text->Add<WorldLabel>(WorldLabel::Style{.height = 0.38f, .outlineColor = palette::kInk});
+      text->Add<WorldLabel>(WorldLabel::Style{.height = 0.35f, .outlineColor = palette::kInk});
 }
 
 /// The thump of every bounce is joined by the ring of what the tire is made of.

@@ -159,7 +159,7 @@ void Skyline(Panorama& sky) {
 }  // namespace
 
 Recipe MoonRecipe() {
-  return {{.surface = Rgb(0x565c88),
+  return {{.surface = Rgb(0x687098),
            .dashes = Rgb(0x70f0ff),
            .edgeLines = Rgb(0xff9448),
            .kerb = kHull,
