@@ -2,6 +2,7 @@
 #include "content/obstacles/obstacle_tables.h"
 #include "content/obstacles/obstacles.h"
 #include "content/tires/tire_models.h"
+#include "engine/audio/audio_source.h"
 #include "game/run/obstacles/car_obstacle.h"
 #include "game/run/obstacles/destination_obs.h"
 #include "support/run_fixture.h"
@@ -110,6 +111,38 @@ TEST_F(RunJourney, FastTireBreaksAllInItsWayAndEachPaysOnce) {
   EXPECT_EQ(Controller()->wheelController->NumbGearCollect(),
             kBarriers *
                 content::ObstacleKindTable()->SubObstacleInfos.at(TypeObstacle::Barrier).GearClaim);
+}
+
+TEST_F(RunJourney, CarHonksOnceTheTireIsInItsWayAndFallsSilentWhenHit) {
+  LaunchAs({.tier = 6, .upgrades = 10});
+  LaunchTire();
+  WaitForFlight();
+  const Vec3 place = Tire()->node->Position() * Vec3(1, 0, 1) + kForward * 45.0f;
+  const auto car = content::CarTemplate({}).Instantiate(place, Euler(0, 180, 0), Track()->node);
+  content::AddHorn(car);
+  const auto horn = car->node->GetInChildren<AudioSource>();
+  const auto isHeard = [horn] { return horn->IsPlaying() && !horn->Muted(); };
+
+  game->Wait(0.1);
+  EXPECT_FALSE(isHeard());
+  WaitUntil(isHeard, 2);
+  EXPECT_LT(Tire()->node->Position().z, place.z - 10);
+  car->OnBraeak(Tire());
+  EXPECT_FALSE(isHeard());
+}
+
+TEST_F(RunJourney, BouncesSoundOfWhatTheTireIsMadeOf) {
+  const std::pair<int, std::string> cases[] = {{1, "Shoot_Wheel_Wood_Bounce"},
+                                               {6, "Shoot_Wheel_Metal_Bounce"}};
+  for (const auto& [tier, expected] : cases) {
+    LaunchAs({.tier = tier});
+    sounds.clear();
+    LaunchTire();
+    WaitUntil([&] { return std::ranges::count(sounds, "Shoot_Wheel_Rubble_Bounce") > 0; });
+    for (const auto& other : cases) {
+      EXPECT_EQ(std::ranges::count(sounds, other.second), other.second == expected) << tier;
+    }
+  }
 }
 
 class EveryShot : public RunJourney,

@@ -35,7 +35,7 @@ Ref<EndgameRewardsCurrencyView> BuildRewardCard(Ref<Node> parent, std::string_vi
   const auto view = card->Add<EndgameRewardsCurrencyView>();
   view->finalAmountText = kit::Text(card, {.place = FromCenter({0, -70}, {420, 90}), .size = 80});
   view->formulaText = kit::Text(
-      card, {.place = FromCenter({150, 24}, {160, 70}), .size = 58, .color = palette::kYellow});
+      card, {.place = FromCenter({148, 24}, {140, 70}), .size = 54, .color = palette::kYellow});
   return view;
 }
 

@@ -112,9 +112,9 @@ ParticleSettings Sparks() {
           .innerRadius = 0.8f,
           .lifetime = {0.35f, 0.6f},
           .speed = {6, 11},
-          .size = {0.14f, 0.24f},
+          .size = {0.2f, 0.34f},
           .drag = 2,
-          .colors = {palette::kYellow, palette::kOrange, kWhite},
+          .colors = {palette::kRed, palette::kOrange, kWhite},
           .alphaOverLife = Curve::Polyline({{0, 1}, {0.6f, 1}, {1, 0}}),
           .look = ParticleSettings::Look::Streak};
 }
@@ -123,17 +123,49 @@ ParticleSettings RisingStars() {
   return {.duration = 0.1f,
           .playOnEnable = false,
           .burst = 22,
-          .spread = 30,
-          .radius = 1.7f,
+          .direction = kRight,
+          .spread = 100,
+          .radius = 1.9f,
           .innerRadius = 1.1f,
           .lifetime = {0.6f, 0.9f},
           .speed = {2, 5},
-          .size = {0.5f, 0.9f},
+          .size = {0.6f, 1.1f},
           .spin = {-180, 180},
+          .gravity = {0, 7, 0},
           .drag = 1.5f,
           .colors = {palette::kGreen, palette::kTeal, kWhite},
           .sizeOverLife = Curve::Polyline({{0, 0}, {0.2f, 1}, {1, 0}}),
           .look = ParticleSettings::Look::Star};
+}
+
+/// A burst with a ring that spreads around it.
+Ref<ParticleSystem> AddBurst(Ref<Node> node, const ParticleSettings& burst, Color ring) {
+  node->AddChild("Ring")->Add<ParticleSystem>(
+      ParticleSettings{.duration = 0,
+                       .playOnEnable = false,
+                       .burst = 1,
+                       .lifetime = {0.35f},
+                       .speed = {0},
+                       .size = {8},
+                       .colors = {ring},
+                       .sizeOverLife = {{0, 0.3f, 2, 2}, {1, 1}},
+                       .alphaOverLife = Curve::Polyline({{0, 1}, {0.4f, 0.8f}, {1, 0}}),
+                       .look = ParticleSettings::Look::Ring});
+  return node->Add<ParticleSystem>(burst);
+}
+
+/// Marks the hit that sends the tire off.
+void AddLaunchBurst(GameQuorvaneController& run, Ref<Node> tire) {
+  ParticleSettings sparks = Sparks();
+  sparks.direction = kForward;
+  sparks.spread = 60;
+  sparks.speed = {14, 26};
+  sparks.colors = {palette::kYellow, kWhite};
+  const auto burst = AddBurst(run.node->AddChild("LaunchBurst"), sparks, kWhite);
+  run.ActionStartMove.Add(burst, [burst, tire] {
+    burst->node->SetPosition(tire->Position());
+    burst->Play();
+  });
 }
 
 }  // namespace
@@ -165,9 +197,10 @@ Tire BuildTire(Ref<GameQuorvaneController> run) {
 
   // Upgrades are bought only while the tire is at home, where these stay upright.
   const auto effects = run->node->AddChild("UpgradeEffects", EnginessWheel::kHome);
-  mover->upgradeAttributeSpeedFx = effects->AddChild("Speed")->Add<ParticleSystem>(Sparks());
+  mover->upgradeAttributeSpeedFx = AddBurst(effects->AddChild("Speed"), Sparks(), palette::kOrange);
   mover->upgradeAttributeSizeFx =
-      effects->AddChild("Size", {0, -1, 0})->Add<ParticleSystem>(RisingStars());
+      AddBurst(effects->AddChild("Size"), RisingStars(), palette::kGreen);
+  AddLaunchBurst(*run, node);
 
   const auto controller = node->Add<WheelController>();
   controller->WheelMoverController = mover;
