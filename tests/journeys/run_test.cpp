@@ -121,14 +121,13 @@ TEST_F(RunJourney, CarHonksOnceTheTireIsInItsWayAndFallsSilentWhenHit) {
   const auto car = content::CarTemplate({}).Instantiate(place, Euler(0, 180, 0), Track()->node);
   content::AddHorn(car);
   const auto horn = car->node->GetInChildren<AudioSource>();
-  const auto isHeard = [horn] { return horn->IsPlaying() && !horn->Muted(); };
 
   game->Wait(0.1);
-  EXPECT_FALSE(isHeard());
-  WaitUntil(isHeard, 2);
+  EXPECT_TRUE(horn->Muted());
+  WaitUntil([horn] { return !horn->Muted(); }, 2);
   EXPECT_LT(Tire()->node->Position().z, place.z - 10);
   car->OnBraeak(Tire());
-  EXPECT_FALSE(isHeard());
+  EXPECT_FALSE(horn->IsActiveAndEnabled());
 }
 
 TEST_F(RunJourney, BouncesSoundOfWhatTheTireIsMadeOf) {

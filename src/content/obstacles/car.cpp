@@ -72,7 +72,7 @@ class Crash {
     const float away = _car.node->Position().x < tireX ? -1 : 1;
     body->SetMass(20);
     body->SetVelocity(
-        {away * Random().Range(2.0f, 4.0f), Random().Range(8.0f, 10.5f), FlightSpeed()});
+        {away * Random().Range(3.5f, 5.5f), Random().Range(8.0f, 10.5f), FlightSpeed()});
     body->SetAngularVelocity({Random().Range(-3.0f, -1.0f), away * Random().Range(2.0f, 4.0f),
                               away * Random().Range(-5.0f, -2.0f)});
     wreck->SetActive(false);
