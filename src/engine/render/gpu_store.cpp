@@ -8,8 +8,9 @@ namespace {
 /// They are made here, since a driver that is asked for them stalls to compile shaders.
 constexpr int kMipLevels = 4;
 static_assert(Texture::kMipCell == 1 << (kMipLevels - 1));
-/// Pixels of deferred textures and camera targets that are kept for their next use.
-constexpr int64_t kPictureBudget = 1'500'000;
+/// Pixels of deferred textures that are kept for their next use.
+constexpr int64_t kPictureBudget = 1'000'000;
+constexpr uint64_t kIdleMeshFrames = 120;
 
 /// So that filtering draws no dark fringe out of transparent pixels.
 Color32 Premultiplied(Color32 c) {
@@ -99,6 +100,7 @@ std::vector<Color32> ReadPixels(IVec2 size, IVec2 origin) {
 void GpuStore::Bind(const MeshPtr& mesh, const std::vector<Instance>& instances) {
   Fill(GL_ARRAY_BUFFER, _instances, instances, GL_STREAM_DRAW);
   MeshCopy& copy = _meshes[mesh.get()];
+  copy.lastUse = _frame;
   glBindVertexArray(copy.layout.Name());
   // An expired source means a new copy, or a new mesh at a dead one's address.
   if (!copy.source.expired()) return;
@@ -147,9 +149,10 @@ bool GpuStore::MustPaint(const TexturePtr& texture) const {
 }
 
 void GpuStore::Sweep() {
-  const auto isDead = [](const auto& entry) { return entry.second.source.expired(); };
-  std::erase_if(_meshes, isDead);
-  std::erase_if(_textures, isDead);
+  std::erase_if(_meshes, [this](const auto& entry) {
+    return entry.second.source.expired() || _frame - entry.second.lastUse > kIdleMeshFrames;
+  });
+  std::erase_if(_textures, [](const auto& entry) { return entry.second.source.expired(); });
   DropIdlePictures();
   ++_frame;
 }
@@ -162,8 +165,10 @@ void GpuStore::DropIdlePictures() {
   std::ranges::sort(pictures, std::greater());
   int64_t pixels = 0;
   for (const auto& [lastUse, texture] : pictures) {
-    pixels += texture->Area();
-    if (pixels > kPictureBudget && lastUse != _frame) _textures.erase(texture);
+    // A camera draws its target anew in every frame, so keeping an idle one would save nothing.
+    const bool isTarget = !texture->_paint;
+    if (!isTarget) pixels += texture->Area();
+    if (lastUse != _frame && (isTarget || pixels > kPictureBudget)) _textures.erase(texture);
   }
 }
 

@@ -48,8 +48,8 @@ class GpuStore {
   void BindAsTarget(const TexturePtr& texture);
   /// Whether binding it would paint it first.
   bool MustPaint(const TexturePtr& texture) const;
-  /// Between frames: frees the copies of what no longer exists, and of idle pictures that can be
-  /// drawn again, once those take too much memory.
+  /// Between frames: frees the copies of what no longer exists, and of what is idle and can be
+  /// made again.
   void Sweep();
 
  private:
@@ -58,6 +58,7 @@ class GpuStore {
     GlVertexArray layout;
     GlBuffer vertices;
     GlBuffer indices;
+    uint64_t lastUse = 0;  ///< A frame.
   };
   struct TextureCopy {
     std::weak_ptr<const Texture> source;

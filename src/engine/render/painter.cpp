@@ -232,9 +232,11 @@ void Painter::PaintEffects(const View& view) {
 template <class Vertex>
 void Painter::Stream(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
   glDisable(GL_CULL_FACE);
-  glBindVertexArray(_streamLayout.Name());
+  const auto [layout, isNew] = _streamLayouts.try_emplace(sizeof(Vertex));
+  glBindVertexArray(layout->second.Name());
   Fill(GL_ARRAY_BUFFER, _streamVertices, vertices, GL_STREAM_DRAW);
   Fill(GL_ELEMENT_ARRAY_BUFFER, _streamIndices, indices, GL_STREAM_DRAW);
+  if (!isNew) return;
   FeedAttribute(attribute::kPosition, decltype(Vertex::position)::length(), GL_FLOAT,
                 sizeof(Vertex), offsetof(Vertex, position));
   FeedAttribute(attribute::kUv, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));

@@ -41,7 +41,8 @@ class Painter {
   void DrawTriangles(uint32_t firstIndex, size_t indexCount, size_t instances = 1);
 
   std::map<Shader, Program> _programs;
-  GlVertexArray _streamLayout;
+  /// By the size of their vertex. A layout that changed would make drivers compile anew.
+  std::map<size_t, GlVertexArray> _streamLayouts;
   GlBuffer _streamVertices;
   GlBuffer _streamIndices;
 };

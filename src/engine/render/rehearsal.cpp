@@ -6,13 +6,9 @@ namespace {
 using Case = Rehearsal::Case;
 
 /// Whether the sides are powers of two is part of the kind of a texture.
-TexturePtr Swatch(int width = 2, int height = 2) {
-  return std::make_shared<Texture>(width, height);
-}
-
-TexturePtr MipmappedSwatch() {
-  TexturePtr swatch = Swatch(16, 16);
-  swatch->filter = Texture::Filter::Mipmapped;
+TexturePtr Swatch(int width = 2, int height = 2, Texture::Filter filter = Texture::Filter::Linear) {
+  auto swatch = std::make_shared<Texture>(width, height);
+  swatch->filter = filter;
   return swatch;
 }
 
@@ -44,7 +40,7 @@ std::deque<Case> AllCases() {
       MeshCase({}),
       MeshCase({.blend = Blend::Alpha}),
       MeshCase({.texture = Swatch(), .blend = Blend::Alpha}),
-      MeshCase({.texture = MipmappedSwatch(), .blend = Blend::Alpha}),
+      MeshCase({.texture = Swatch(16, 16, Texture::Filter::Mipmapped), .blend = Blend::Alpha}),
       {.view = {.shadows = {Triangle()}}},
       EffectCase(Swatch()),
       EffectCase(nullptr),
@@ -54,10 +50,12 @@ std::deque<Case> AllCases() {
       OverlayCase(Swatch(2, 3)),
       OverlayCase(Swatch(3, 2)),
       MeshCase({}, true),
-      MeshCase({.texture = Swatch()}),
       {.view = {.lamps = {{}}, .hasGround = true}},
       MeshCase({.blend = Blend::Alpha}, true),
       EffectCase(Swatch(), true),
+      {.view = {.shadows = {Triangle()}}, .offScreen = true},
+      MeshCase({.texture = Swatch(), .blend = Blend::Alpha}, true),
+      MeshCase({.texture = Swatch(2, 3, Texture::Filter::Nearest)}),
   };
 }
 

@@ -173,7 +173,7 @@ constexpr std::array<Source, 6> kSources{{
     {kFlatVertex, kFlatFragment, true},
 }};
 
-void Attach(GLuint program, GLenum stage, const Source& source) {
+GLuint Attach(GLuint program, GLenum stage, const Source& source) {
   const bool isVertex = stage == GL_VERTEX_SHADER;
   const std::array pieces{"#version 300 es\nprecision highp float;\n",
                           source.textured ? "#define TEXTURED\n" : "",
@@ -184,14 +184,18 @@ void Attach(GLuint program, GLenum stage, const Source& source) {
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
+  return shader;
 }
 
 }  // namespace
 
 Program::Program(Shader shader) : _name(glCreateProgram()) {
-  Attach(_name, GL_VERTEX_SHADER, kSources[size_t(shader)]);
-  Attach(_name, GL_FRAGMENT_SHADER, kSources[size_t(shader)]);
+  const Source& source = kSources[size_t(shader)];
+  const std::array stages{Attach(_name, GL_VERTEX_SHADER, source),
+                          Attach(_name, GL_FRAGMENT_SHADER, source)};
   glLinkProgram(_name);
+  // Only this frees them, and each holds hundreds of kilobytes.
+  for (const GLuint stage : stages) glDetachShader(_name, stage);
 
   GLint linked = GL_FALSE;
   glGetProgramiv(_name, GL_LINK_STATUS, &linked);

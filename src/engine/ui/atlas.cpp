@@ -75,7 +75,7 @@ Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
 }
 
 std::pair<Atlas::Page*, IVec2> Atlas::Reserve(IVec2 size) {
-  if (size.x > _pageSize.x / 2 || size.y > _pageSize.y / 2) {
+  if (size.x > kPageSize.x / 2 || size.y > kPageSize.y / 2) {
     Page& own = AddPage(size);
     own.shelves = {{{size.x, 0}, size.y}};
     return {&own, {}};
@@ -84,7 +84,7 @@ std::pair<Atlas::Page*, IVec2> Atlas::Reserve(IVec2 size) {
   for (auto page = _pages.rbegin(); page != _pages.rend(); ++page) {
     if (const auto origin = page->Reserve(size)) return {&*page, *origin};
   }
-  Page& page = AddPage(_pageSize);
+  Page& page = AddPage(kPageSize);
   return {&page, page.Reserve(size).value()};
 }
 

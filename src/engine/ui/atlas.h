@@ -41,9 +41,10 @@ class Atlas {
     }
   };
 
-  /// Small pages by default, since making one must not hold up a frame.
-  explicit Atlas(Texture::Filter filter = Texture::Filter::Linear, IVec2 pageSize = IVec2(512))
-      : _filter(filter), _pageSize(pageSize) {}
+  /// A larger page would hold up the frame that makes it, a smaller one split more draw calls.
+  static constexpr IVec2 kPageSize{1024, 512};
+
+  explicit Atlas(Texture::Filter filter = Texture::Filter::Linear) : _filter(filter) {}
 
   /// The size at which to make a picture that is drawn `pixels` long. Small pictures get spare
   /// detail, so that they are crisp at any offset, and the sizes form a coarse ladder, so that an
@@ -87,7 +88,6 @@ class Atlas {
   Page& AddPage(IVec2 size);
 
   Texture::Filter _filter;
-  IVec2 _pageSize;
   std::map<Key, Entry> _entries;
   std::list<Page> _pages;
   uint64_t _frame = 1;

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas_painter.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/app_local.h"
 #include "engine/core/log.h"
@@ -27,7 +28,7 @@ Rect BoxAround(std::span<const Overlay::Vertex> corners) {
 
 const Overlay& CanvasPainter::Paint(const DrawList& list) {
   AppLocal<Atlas>().Trim(FloorToInt(kAtlasScreens * Screen::Size().x * Screen::Size().y));
-  Clear();
+  _batcher.Clear(Screen::Size());
   for (const DrawItem& item : list.Items()) {
     if (item.graphic->color.a * item.inherited.alpha < kFaintest) continue;
     _inherited = item.inherited;
@@ -35,14 +36,9 @@ const Overlay& CanvasPainter::Paint(const DrawList& list) {
     const Rect area = item.rect ? item.rect->LocalRect() : Rect{};
     Faults::Guard([&] { item.graphic->Paint(*this, area); });
   }
-  return _overlay;
-}
-
-void CanvasPainter::Clear() {
-  _overlay.vertices.clear();
-  _overlay.indices.clear();
-  _overlay.batches.clear();
-  _overlay.hidesScene = false;
+  Overlay& overlay = _batcher.Finish();
+  overlay.hidesScene = std::exchange(_hidesScene, false);
+  return overlay;
 }
 
 Vec2 CanvasPainter::Scale() const {
@@ -75,29 +71,18 @@ void CanvasPainter::Emit(std::span<const Corner> corners, const TexturePtr& text
                         ToColor32(color.WithAlpha(color.a * _inherited.alpha))});
     shows |= _corners.back().color.a > 0;
   }
-  if (!shows || !HasArea(Intersection(BoxAround(_corners), _inherited.clip))) return;
+  if (!shows) return;
+  const Rect whole = BoxAround(_corners);
+  const Rect box = Intersection(whole, _inherited.clip);
+  if (!HasArea(box)) return;
 
   if (!texture && CoversScreen(_corners)) {
-    Clear();
-    _overlay.hidesScene = true;
+    _batcher.Clear(Screen::Size());
+    _hidesScene = true;
   }
-  Overlay::Batch& batch = BatchFor(texture);
-  const auto first = uint32_t(_overlay.vertices.size());
-  _overlay.vertices.insert(_overlay.vertices.end(), _corners.begin(), _corners.end());
-  for (uint32_t corner = 2; corner < _corners.size(); ++corner) {
-    _overlay.indices.insert(_overlay.indices.end(), {first, first + corner - 1, first + corner});
-    batch.indexCount += 3;
-  }
-}
-
-Overlay::Batch& CanvasPainter::BatchFor(const TexturePtr& texture) {
-  auto& batches = _overlay.batches;
-  const Rect& clip = _inherited.clip;
-  if (batches.empty() || batches.back().texture != texture || batches.back().clip.min != clip.min ||
-      batches.back().clip.max != clip.max) {
-    batches.push_back({texture, clip, uint32_t(_overlay.indices.size())});
-  }
-  return batches.back();
+  // What its clip does not cut can share a batch with anything on the screen.
+  const bool isCut = box.min != whole.min || box.max != whole.max;
+  _batcher.Add(_corners, box, texture, isCut ? _inherited.clip : Rect{{}, Screen::Size()});
 }
 
 bool CanvasPainter::CoversScreen(std::span<const Overlay::Vertex> corners) const {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/render/overlay.h"
+#include "engine/ui/batcher.h"
 #include "engine/ui/draw_list.h"
 
 namespace engine::detail {
@@ -31,12 +31,11 @@ class CanvasPainter {
   void ScreenFan(std::span<const Corner> corners, const TexturePtr& texture);
 
  private:
-  void Clear();
   void Emit(std::span<const Corner> corners, const TexturePtr& texture, const Mat4& toScreen);
-  Overlay::Batch& BatchFor(const TexturePtr& texture);
   bool CoversScreen(std::span<const Overlay::Vertex> corners) const;
 
-  Overlay _overlay;
+  Batcher _batcher;
+  bool _hidesScene = false;
   std::vector<Overlay::Vertex> _corners;
   Mat4 _toScreen;
   Inherited _inherited;

@@ -56,26 +56,30 @@ std::pair<IVec2, IVec2> InkBox(const Bitmap& bitmap) {
   return {low, high};
 }
 
-/// A round pen tip that is drawn out downward: per pixel, how far inside it lies, in 255ths.
+/// A round pen tip that is drawn out downward.
 class Pen {
  public:
   Pen(float radius, float drop)
       : below(CeilToInt(radius + drop) + 1), aside(CeilToInt(radius) + 1) {
     for (int y = -below; y <= aside; ++y) {
+      int solid = 0;
       for (int x = -aside; x <= aside; ++x) {
         const Vec2 offset(x, float(y) - Clamp(float(y), -drop, 0.0f));
-        _depths.push_back(RoundToInt((radius - glm::length(offset)) * 255));
+        const int depth = RoundToInt((radius - glm::length(offset)) * 255);
+        solid += depth >= 255;
+        if (std::abs(depth) < 255) _rim.push_back({{x, y}, depth});
       }
+      if (solid > 0) _core.push_back({{-solid / 2, y}, solid});
     }
   }
 
-  void Stamp(Bitmap& target, IVec2 center, int coverage) const {
-    auto depth = _depths.begin();
-    for (int y = -below; y <= aside; ++y) {
-      for (int x = -aside; x <= aside; ++x) {
-        uint8_t& alpha = target.At(center.x + x, center.y + y).a;
-        alpha = uint8_t(Clamp<int>(*depth++ + coverage, alpha, 255));
-      }
+  /// `ink` has rows of `width` pixels.
+  void Stamp(std::vector<uint8_t>& ink, int width, IVec2 center, int coverage) const {
+    uint8_t* const middle = &ink[size_t(center.y) * width + center.x];
+    const auto at = [=](IVec2 offset) { return middle + ptrdiff_t{offset.y} * width + offset.x; };
+    for (const auto& [start, length] : _core) std::fill_n(at(start), length, 255);
+    for (const auto& [offset, depth] : _rim) {
+      *at(offset) = uint8_t(Clamp<int>(depth + coverage, *at(offset), 255));
     }
   }
 
@@ -83,7 +87,17 @@ class Pen {
   int aside;  ///< Pixels that it reaches in the other directions.
 
  private:
-  std::vector<int> _depths;
+  struct Run {
+    IVec2 start;
+    int length = 0;
+  };
+  struct RimPixel {
+    IVec2 offset;
+    int depth = 0;  ///< How far inside it lies, in 255ths of a pixel.
+  };
+
+  std::vector<Run> _core;
+  std::vector<RimPixel> _rim;
 };
 
 bool IsDeepInside(const Bitmap& glyph, int x, int y) {
@@ -99,17 +113,19 @@ Bitmap Trace(const Bitmap& glyph, const Pen& pen) {
 
   const IVec2 origin = low - IVec2(pen.aside, pen.below);
   const IVec2 size = high + pen.aside - origin;
-  Bitmap traced{size, std::vector(size_t(size.x) * size.y, Color32{.a = 0})};
-  traced.patch.frame = {Vec2(origin), Vec2(origin + size)};
+  std::vector<uint8_t> ink(size_t(size.x) * size.y);
   for (int y = low.y; y < high.y; ++y) {
     for (int x = low.x; x < high.x; ++x) {
       if (IsDeepInside(glyph, x, y)) {
-        traced.At(x - origin.x, y - origin.y).a = 255;
+        ink[size_t(y - origin.y) * size.x + x - origin.x] = 255;
       } else if (const int coverage = glyph.At(x, y).a) {
-        pen.Stamp(traced, IVec2(x, y) - origin, coverage);
+        pen.Stamp(ink, size.x, IVec2(x, y) - origin, coverage);
       }
     }
   }
+  Bitmap traced{size, std::vector<Color32>(ink.size())};
+  for (size_t i = 0; i < ink.size(); ++i) traced.pixels[i].a = ink[i];
+  traced.patch.frame = {Vec2(origin), Vec2(origin + size)};
   return traced;
 }
 

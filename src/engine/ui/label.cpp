@@ -25,11 +25,17 @@ void Label::Paint(detail::CanvasPainter& painter, const engine::Rect& area) cons
   const Vec2 scale = painter.Scale();
   const int pixels = detail::Atlas::SizeFor(size * std::max(scale.x, scale.y), kLargestGlyph);
   const auto paintGlyphs = [&](detail::Font::Stroke stroke, Color ink) {
+    std::vector<std::pair<const detail::Patch*, Vec2>> glyphs;
+    glyphs.reserve(_layout.glyphs.size());
     for (const auto& [character, pen] : _layout.glyphs) {
-      const detail::Patch& glyph = font.Glyph(atlas, character, pixels, stroke);
-      const Vec2 origin = area.Center() + pen;
-      painter.Quad({origin + glyph.frame.min * size, origin + glyph.frame.max * size}, ink,
-                   glyph.texture, glyph.uv);
+      glyphs.emplace_back(&font.Glyph(atlas, character, pixels, stroke), area.Center() + pen);
+    }
+    // In one ink their order does not show, and each change of page would cost a draw call.
+    std::ranges::stable_sort(glyphs, {},
+                             [](const auto& glyph) { return glyph.first->texture.get(); });
+    for (const auto& [glyph, origin] : glyphs) {
+      painter.Quad({origin + glyph->frame.min * size, origin + glyph->frame.max * size}, ink,
+                   glyph->texture, glyph->uv);
     }
   };
   if (outline > 0 || shadow > 0) {

@@ -14,7 +14,7 @@ constexpr Font::Stroke kOutline{.radius = 0.09f, .drop = 0.05f};
 
 /// What all world labels share, so that they can be drawn together.
 struct Lettering {
-  detail::Atlas atlas{Texture::Filter::Mipmapped, {1024, 512}};
+  detail::Atlas atlas{Texture::Filter::Mipmapped};
   MaterialPtr material = std::make_shared<Material>(Material{.blend = Blend::Alpha, .lit = false});
   std::vector<Ref<WorldLabel>> changed;
 };

@@ -8,12 +8,13 @@ using namespace engine;
 
 class AtlasTest : public testing::Test {
  protected:
-  static constexpr int kSide = 120;  ///< Sixteen fill a page.
-  static constexpr int64_t kThreePages = int64_t{3} * 512 * 512;
+  static constexpr int kSide = 120;  ///< 32 fill a page.
+  static constexpr int64_t kTwoPages =
+      int64_t{2} * detail::Atlas::kPageSize.x * detail::Atlas::kPageSize.y;
 
   /// One frame that shows the pictures from `first` on, and checks their pixels.
   void Show(int first, int count) {
-    atlas.Trim(kThreePages);
+    atlas.Trim(kTwoPages);
     for (int picture = first; picture < first + count; ++picture) {
       const Color32 color{uint8_t(picture), 0, 0, 255};
       const detail::Patch& patch = atlas.Get({uint64_t(picture)}, [&] {
