@@ -106,6 +106,22 @@ TEST_F(PaintTest, SpritesAreUprightAndGreyedAndFadedFromAbove) {
   EXPECT_EQ(dimmed.a, 128);
 }
 
+TEST_F(PaintTest, LikeGraphicsShareABatchUnlessThatWouldChangeWhatIsOnTop) {
+  const SpritePtr disc = Sprite::FromSvg(kRedDisc);
+  for (const float y : {-400.0f, 0.0f, 400.0f}) {
+    for (const SpritePtr& sprite : {SpritePtr(), disc}) {
+      const auto image = Add<Image>({200, 200});
+      image->sprite = sprite;
+      image->Rect()->SetAnchoredPosition({0, y});
+    }
+  }
+  EXPECT_EQ(Canvases::Paint().batches.size(), 2);
+  EXPECT_EQ(ColorAt(kScreenCenter), Color32(255, 0, 0));
+
+  Add<Image>({50, 50});
+  EXPECT_EQ(ColorAt(kScreenCenter), Color32(255, 255, 255));
+}
+
 TEST_F(PaintTest, OnlyAnOpaqueFullScreenImageHidesWhatLiesUnderIt) {
   Add<Image>({100, 100});
   const auto cover = Add<Image>({1080, 1920});
