@@ -6,20 +6,20 @@
 namespace Kelvro::Merge {
 
 void Spot::OnEnterSpot(engine::Ref<Tire> tire) {
-  _currentTire = tire;
+  currentTire = tire;
   tire->SetSpot(this);
   tire->MoveTo(tirePosition->Position());
-  _isOccupied = true;
+  isOccupied = true;
   OnSpotOccupied.Raise(this, tire);
-  _containType = SpotContainType::Tire;
+  containType = SpotContainType::Tire;
 }
 
 void Spot::OnExitSpot() {
-  _currentTire->SetSpot(nullptr);
-  _currentTire = nullptr;
-  _isOccupied = false;
+  currentTire->SetSpot(nullptr);
+  currentTire = nullptr;
+  isOccupied = false;
   OnSpotEmptied.Raise(this);
-  _containType = SpotContainType::None;
+  containType = SpotContainType::None;
 }
 
 }  // namespace Kelvro::Merge

@@ -25,20 +25,20 @@ class Spot : public engine::Component {
   engine::Ref<engine::Node> GetTirePosition() const { return tirePosition; }
   engine::Ref<engine::Collider> Collider() const { return baseCollider; }
   /// Null under a reward tire.
-  engine::Ref<Tire> CurrentTire() const { return _currentTire; }
-  SpotContainType ContainType() const { return _containType; }
-  void SetContainType(SpotContainType type) { _containType = type; }
-  bool IsOccupied() const { return _isOccupied; }
-  void ToggleOccupied(bool value) { _isOccupied = value; }
+  engine::Ref<Tire> CurrentTire() const { return currentTire; }
+  SpotContainType ContainType() const { return containType; }
+  void SetContainType(SpotContainType type) { containType = type; }
+  bool IsOccupied() const { return isOccupied; }
+  void ToggleOccupied(bool value) { isOccupied = value; }
 
   virtual void OnEnterSpot(engine::Ref<Tire> tire);
   /// Only for a spot that holds a tire.
   virtual void OnExitSpot();
 
  private:
-  engine::Ref<Tire> _currentTire;
-  SpotContainType _containType = SpotContainType::None;
-  bool _isOccupied = false;
+  engine::Ref<Tire> currentTire;
+  SpotContainType containType = SpotContainType::None;
+  bool isOccupied = false;
 };
 
 }  // namespace Kelvro::Merge

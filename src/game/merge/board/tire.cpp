@@ -14,7 +14,7 @@ constexpr float kGlideSeconds = 0.15f;
 }
 
 void Tire::LeaveSpot() {
-  if (_currentSpot) _currentSpot->OnExitSpot();
+  if (currentSpot) currentSpot->OnExitSpot();
 }
 
 void Tire::SetTier(int tier) {
@@ -23,8 +23,8 @@ void Tire::SetTier(int tier) {
 }
 
 void Tire::MoveTo(Vec3 targetPosition) {
-  _moveTween.Kill();
-  _moveTween = tween::Move(node, targetPosition, kGlideSeconds).SetEase(engine::Ease::Linear);
+  moveTween.Kill();
+  moveTween = tween::Move(node, targetPosition, kGlideSeconds).SetEase(engine::Ease::Linear);
 }
 
 void Tire::NotifyMergeStarting() {
@@ -37,7 +37,7 @@ Vec3 Tire::SafeAxis(Vec3 axis) {
 }
 
 void Tire::OnSelect(const InputEventData&) {
-  _moveTween.Kill();
+  moveTween.Kill();
   _smoothedDragVelocity = {};
   PlayLiftTween();
 }
@@ -51,7 +51,7 @@ void Tire::OnDeselect(const InputEventData&) {
   // The drop is already decided: a merge or the bin may have taken the tire.
   if (_suppressReturnOnDeselect || !node->ActiveSelf()) return;
   PlayResetVisualTween();
-  if (_currentSpot) MoveTo(_currentSpot->GetTirePosition()->Position());
+  if (currentSpot) MoveTo(currentSpot->GetTirePosition()->Position());
 }
 
 void Tire::ResetForPool() {
@@ -80,8 +80,8 @@ void Tire::SnapVisualToBase() {
 }
 
 void Tire::KillVisualTweens() {
-  _visualPosTween.Kill();
-  _visualRotTween.Kill();
+  visualPosTween.Kill();
+  visualRotTween.Kill();
 }
 
 void Tire::PlayLiftTween() {
@@ -97,8 +97,8 @@ void Tire::PlayResetVisualTween() {
 void Tire::TweenVisual(Vec3 position, Quat rotation, float duration, engine::Ease ease) {
   if (!visual) return;
   KillVisualTweens();
-  _visualPosTween = tween::LocalMove(visual->node, position, duration).SetEase(ease);
-  _visualRotTween = tween::LocalRotate(visual->node, rotation, duration).SetEase(ease);
+  visualPosTween = tween::LocalMove(visual->node, position, duration).SetEase(ease);
+  visualRotTween = tween::LocalRotate(visual->node, rotation, duration).SetEase(ease);
 }
 
 void Tire::UpdateDragTilt(Vec3 pointerVelocityWorld) {
@@ -116,9 +116,8 @@ void Tire::UpdateDragTilt(Vec3 pointerVelocityWorld) {
     target *=
         engine::AngleAxis(dragTiltMaxAngle * share, SafeAxis(node->ToLocalDirection(worldAxis)));
   }
-  _visualRotTween.Kill();
-  _visualRotTween =
-      tween::LocalRotate(visual->node, target, dragTiltDuration).SetEase(dragTiltEase);
+  visualRotTween.Kill();
+  visualRotTween = tween::LocalRotate(visual->node, target, dragTiltDuration).SetEase(dragTiltEase);
 }
 
 Quat Tire::LiftedRotation() const {

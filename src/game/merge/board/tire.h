@@ -36,8 +36,8 @@ class Tire : public InputReceiver {
   engine::Ease resetEase = engine::Ease::OutQuad;
 
   engine::Ref<TireVisual> Visual() const { return visual; }
-  engine::Ref<Spot> CurrentSpot() const { return _currentSpot; }
-  void SetSpot(engine::Ref<Spot> spot) { _currentSpot = spot; }
+  engine::Ref<Spot> CurrentSpot() const { return currentSpot; }
+  void SetSpot(engine::Ref<Spot> spot) { currentSpot = spot; }
   /// Frees its spot, if it has one.
   void LeaveSpot();
   int Tier() const { return _tireTier; }
@@ -70,11 +70,11 @@ class Tire : public InputReceiver {
   void UpdateDragTilt(engine::Vec3 pointerVelocityWorld);
   engine::Quat LiftedRotation() const;
 
-  engine::Ref<Spot> _currentSpot;
+  engine::Ref<Spot> currentSpot;
   int _tireTier = 0;
-  engine::Tween _moveTween;
-  engine::Tween _visualPosTween;
-  engine::Tween _visualRotTween;
+  engine::Tween moveTween;
+  engine::Tween visualPosTween;
+  engine::Tween visualRotTween;
   engine::Vec3 _visualBaseLocalPos;
   engine::Quat _visualBaseLocalRot = engine::kIdentity;
   bool _visualCached = false;

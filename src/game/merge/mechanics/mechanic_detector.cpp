@@ -20,9 +20,9 @@ void MechanicDetector::HandleOnTireSelected(Ref<InputReceiver>, const InputEvent
 
 void MechanicDetector::HandleOnTireDrag(Ref<InputReceiver> receiver, const InputEventData& data) {
   if (!receiver.As<Tire>()) return;
-  _cursorWorldPos = data.WorldPosition;
-  const Scan scan = TryGetMechanic(_cursorWorldPos);
-  _lastScannedSpot = scan.overlapSpot;
+  cursorWorldPos = data.WorldPosition;
+  const Scan scan = TryGetMechanic(cursorWorldPos);
+  lastScannedSpot = scan.overlapSpot;
   if (scan.mechanic == MergeMechanic::RECYCLE) {
     recycleBin->Open();
   } else {
@@ -58,7 +58,7 @@ void MechanicDetector::TryMerge(Ref<Tire> dragged, Ref<Spot> spot) {
 }
 
 void MechanicDetector::PutDown(Ref<Tire> tire, Ref<Spot> freeSpot) {
-  _lastScannedSpot = nullptr;
+  lastScannedSpot = nullptr;
   if (freeSpot) {
     tire->LeaveSpot();
     freeSpot->OnEnterSpot(tire);
@@ -68,10 +68,10 @@ void MechanicDetector::PutDown(Ref<Tire> tire, Ref<Spot> freeSpot) {
 }
 
 MechanicDetector::Scan MechanicDetector::TryGetMechanic(engine::Vec3 position) {
-  const int count = engine::Physics::OverlapSphere(position, scanRadius, _arrHits, whatIsMechanic);
+  const int count = engine::Physics::OverlapSphere(position, scanRadius, arrHits, whatIsMechanic);
   Scan best;
   float bestDistance = std::numeric_limits<float>::max();
-  for (const Ref<engine::Collider>& hit : std::span(_arrHits).first(count)) {
+  for (const Ref<engine::Collider>& hit : std::span(arrHits).first(count)) {
     if (hit == recycleBin->Collider()) return {MergeMechanic::RECYCLE};
     const float distance = glm::distance(position, hit->node->Position());
     if (const Ref<Spot> spot = TryGetSpot(hit); spot && distance < bestDistance) {

@@ -44,15 +44,15 @@ class MechanicDetector : public engine::Component {
   Scan TryGetMechanic(engine::Vec3 position);
   engine::Ref<Spot> TryGetSpot(engine::Ref<engine::Collider> collider) const;
   void ToggleRecycleBin(bool on);
-  void SetLastScanned(engine::Ref<Spot> spot) { _lastScannedSpot = spot; }
+  void SetLastScanned(engine::Ref<Spot> spot) { lastScannedSpot = spot; }
 
  private:
   void TryMerge(engine::Ref<Tire> dragged, engine::Ref<Spot> spot);
   void PutDown(engine::Ref<Tire> tire, engine::Ref<Spot> freeSpot);
 
-  engine::Ref<Spot> _lastScannedSpot;
-  engine::Vec3 _cursorWorldPos;
-  std::array<engine::Ref<engine::Collider>, 10> _arrHits;
+  engine::Ref<Spot> lastScannedSpot;
+  engine::Vec3 cursorWorldPos;
+  std::array<engine::Ref<engine::Collider>, 10> arrHits;
 };
 
 }  // namespace Kelvro::Merge

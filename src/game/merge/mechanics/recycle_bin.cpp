@@ -25,8 +25,8 @@ void RecycleBin::Close() {
 
 void RecycleBin::Shred() {
   SetState(RecycleState::SHRED);
-  _isShredding = true;
-  _currentTimer = timerPerShred;
+  isShredding = true;
+  currentTimer = timerPerShred;
   shredEffect->Play();
   Audio::PlaySound(SoundType::S_Merge_Bin_Shredding);
 }
@@ -39,10 +39,10 @@ void RecycleBin::SetState(RecycleState state) {
 }
 
 void RecycleBin::Update() {
-  if (!_isShredding) return;
-  _currentTimer -= engine::Time::Delta();
-  if (_currentTimer > 0) return;
-  _isShredding = false;
+  if (!isShredding) return;
+  currentTimer -= engine::Time::Delta();
+  if (currentTimer > 0) return;
+  isShredding = false;
   Close();
 }
 

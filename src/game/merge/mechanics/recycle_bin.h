@@ -33,13 +33,13 @@ class RecycleBin : public engine::Component {
   /// Closes by itself afterwards.
   void Shred();
   void SetState(RecycleState state);
-  void ToggleIsShredding(bool on) { _isShredding = on; }
+  void ToggleIsShredding(bool on) { isShredding = on; }
 
  private:
   void Update() override;
 
-  bool _isShredding = false;
-  float _currentTimer = 0;
+  bool isShredding = false;
+  float currentTimer = 0;
   RecycleState _currentState = RecycleState::CLOSE;
 };
 

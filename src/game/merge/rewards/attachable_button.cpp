@@ -5,12 +5,12 @@
 namespace Kelvro::Merge {
 
 void AttachableButton::Activate() {
-  _isActivating = true;
+  isActivating = true;
   node->SetActive(true);
 }
 
 void AttachableButton::Deactivate() {
-  _isActivating = false;
+  isActivating = false;
   node->SetActive(false);
 }
 

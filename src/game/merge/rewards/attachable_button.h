@@ -12,7 +12,7 @@ class AttachableButton : public engine::Component {
  public:
   engine::Ref<engine::Button> buttonClick;
 
-  bool IsActivating() const { return _isActivating; }
+  bool IsActivating() const { return isActivating; }
   void Activate();
   void Deactivate();
 
@@ -27,7 +27,7 @@ class AttachableButton : public engine::Component {
   virtual void OnClickButton() { _onClick.Raise(); }
 
   engine::Event<> _onClick;
-  bool _isActivating = false;
+  bool isActivating = false;
 };
 
 /// A reward tire's button: its price and the time that is left.

@@ -29,13 +29,13 @@ void Grant(int tier, Ref<Spot> offeredSpot) {
 void RewardTire::Activate(Ref<TimeAttachableButton> attachableButton, Ref<Spot> spot, int tier,
                           float lifeTime, std::function<void(Ref<RewardTire>)> onDespawn,
                           Quorvane::AdPlacement adPlacement) {
-  _attachedButton = attachableButton;
-  _attachedButton->RegisterClickAction(this, [this] { HandleOnClickReward(); });
-  _attachedButton->Activate();
-  _currentSpot = spot;
+  attachedButton = attachableButton;
+  attachedButton->RegisterClickAction(this, [this] { HandleOnClickReward(); });
+  attachedButton->Activate();
+  currentSpot = spot;
   _tireTier = tier;
   _adPlacement = adPlacement;
-  _lifeTime = _currentTimer = lifeTime;
+  _lifeTime = currentTimer = lifeTime;
 
   spot->SetContainType(SpotContainType::Reward_Tire);
   spot->ToggleOccupied(true);
@@ -44,42 +44,42 @@ void RewardTire::Activate(Ref<TimeAttachableButton> attachableButton, Ref<Spot> 
   ShowVisual();
   const auto camera = Quorvane::GameManager::Instance()->CameraController()->MainCamera();
   const engine::Vec2 onScreen(camera->WorldToScreen(anchor));
-  _attachedButton->node->SetPosition({onScreen, 0});
+  attachedButton->node->SetPosition({onScreen, 0});
 
   if (onDespawn) OnDespawn.Add(this, std::move(onDespawn));
-  _isActivating = true;
+  isActivating = true;
 }
 
 void RewardTire::ShowVisual() {
   const engine::TemplateOf<TireVisual> visual = templateContainer->TryGetTireVisual(_tireTier);
   if (!visual) return;
-  _tireVisual = SimplePool::Spawn(visual, visualHolder->Position(), engine::kIdentity, true);
-  _tireVisual->node->SetParent(visualHolder);
-  _tireVisual->SetTextTier(_tireTier);
+  tireVisual = SimplePool::Spawn(visual, visualHolder->Position(), engine::kIdentity, true);
+  tireVisual->node->SetParent(visualHolder);
+  tireVisual->SetTextTier(_tireTier);
 }
 
 void RewardTire::Update() {
-  if (!_isActivating) return;
-  _currentTimer = std::max(0.0f, _currentTimer - engine::Time::Delta());
-  _attachedButton->UpdateFill(engine::InverseLerp(0, _lifeTime, _currentTimer));
-  if (_currentTimer == 0) Deactivate();
+  if (!isActivating) return;
+  currentTimer = std::max(0.0f, currentTimer - engine::Time::Delta());
+  attachedButton->UpdateFill(engine::InverseLerp(0, _lifeTime, currentTimer));
+  if (currentTimer == 0) Deactivate();
 }
 
 void RewardTire::Deactivate() {
-  if (!_isActivating) return;
-  _isActivating = false;
-  _currentSpot->SetContainType(SpotContainType::None);
-  _currentSpot->ToggleOccupied(false);
-  _attachedButton->ClearClickAction();
-  _attachedButton->Deactivate();
-  _attachedButton = nullptr;
+  if (!isActivating) return;
+  isActivating = false;
+  currentSpot->SetContainType(SpotContainType::None);
+  currentSpot->ToggleOccupied(false);
+  attachedButton->ClearClickAction();
+  attachedButton->Deactivate();
+  attachedButton = nullptr;
   OnDespawn.Raise(this);
   OnDespawn.Clear();
 
-  if (_tireVisual) {
-    SimplePool::Despawn(_tireVisual->node);
-    _tireVisual->node->SetParent(nullptr);
-    _tireVisual = nullptr;
+  if (tireVisual) {
+    SimplePool::Despawn(tireVisual->node);
+    tireVisual->node->SetParent(nullptr);
+    tireVisual = nullptr;
   }
   SimplePool::Despawn(node);
 }
@@ -94,8 +94,8 @@ void RewardTire::HandleOnClickReward() {
 
 void RewardTire::RequestAd() {
   // By the time the ad pays, this object may be back in the pool or making another offer.
-  const auto onPaid = [self = Ref(this), spot = _currentSpot, tier = _tireTier] {
-    if (self && self->_currentSpot == spot) self->Deactivate();
+  const auto onPaid = [self = Ref(this), spot = currentSpot, tier = _tireTier] {
+    if (self && self->currentSpot == spot) self->Deactivate();
     if (spot) Grant(tier, spot);
   };
   if (const auto ads = Quorvane::AdsManager::Instance()) {
@@ -105,7 +105,7 @@ void RewardTire::RequestAd() {
 
 void RewardTire::OnRewardVideo() {
   Deactivate();
-  Grant(_tireTier, _currentSpot);
+  Grant(_tireTier, currentSpot);
 }
 
 }  // namespace Kelvro::Merge

@@ -19,8 +19,8 @@ class RewardTire : public engine::Component {
   engine::Ref<engine::Node> visualHolder;
   engine::Event<engine::Ref<RewardTire>> OnDespawn;  ///< Emptied after each raise.
 
-  engine::Ref<Spot> CurrentSpot() const { return _currentSpot; }
-  bool IsActivating() const { return _isActivating; }
+  engine::Ref<Spot> CurrentSpot() const { return currentSpot; }
+  bool IsActivating() const { return isActivating; }
 
   /// `lifeTime` is in seconds of game time.
   void Activate(engine::Ref<TimeAttachableButton> attachableButton, engine::Ref<Spot> spot,
@@ -38,12 +38,12 @@ class RewardTire : public engine::Component {
   void RequestAd();
 
   int _tireTier = 0;
-  engine::Ref<TireVisual> _tireVisual;
-  engine::Ref<TimeAttachableButton> _attachedButton;
-  engine::Ref<Spot> _currentSpot;
-  bool _isActivating = false;
+  engine::Ref<TireVisual> tireVisual;
+  engine::Ref<TimeAttachableButton> attachedButton;
+  engine::Ref<Spot> currentSpot;
+  bool isActivating = false;
   float _lifeTime = 1;
-  float _currentTimer = 0;
+  float currentTimer = 0;
   Quorvane::AdPlacement _adPlacement = Quorvane::AdPlacement::None;
 };
 

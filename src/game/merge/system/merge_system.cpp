@@ -31,16 +31,16 @@ constexpr float kRewardAfterSpawnPercent = 50;
 int MergeSystem::TireMaxTier() const { return board->TemplateContainer()->maxTier; }
 
 void MergeSystem::Initialize() {
-  if (_isInitialize) return;
+  if (isInitialize) return;
   RegisterEvents();
-  _currentTierHighestTier = MergeDataManager::GetCurrentHighestTier();
+  currentTierHighestTier = MergeDataManager::GetCurrentHighestTier();
   mechanicDetector->Initialize(TireMaxTier());
   board->Initialize();
   uiIngameMerge->UpdatePrice(CurrentLevelInfo().pricePerTire);
   RefreshRewardTireOnUpgrade();
   // Only now, so that a new player's starting tires do not use the hint up.
   actionMergeDone.Add(uiIngameMerge, &UI::UiIngameMerge::ShowIconHandTut);
-  _isInitialize = true;
+  isInitialize = true;
 }
 
 void MergeSystem::RegisterEvents() {
@@ -85,12 +85,12 @@ void MergeSystem::EnterMode() {
     TryStartTutorial();
   }
   inputController->SetActive(false);
-  _isInitialize = true;
+  isInitialize = true;
 }
 
 void MergeSystem::ExitMode() {
   _isModeOn = false;
-  for (const Ref<RewardTire>& offer : std::exchange(_activeRewardTires, {})) offer->Deactivate();
+  for (const Ref<RewardTire>& offer : std::exchange(activeRewardTires, {})) offer->Deactivate();
   inputHandler->node->SetActive(false);
   uiIngameMerge->Toggle(false);
   AbandonDrag();
@@ -122,8 +122,8 @@ void MergeSystem::Recycle(const RecycleInfo& recycleInfo) {
 
 void MergeSystem::CheckUpdateCurrentHighestTier(Ref<Tire> tire) {
   const int tier = tire->Tier();
-  if (tier > _currentTierHighestTier) {
-    HandleOnIncreaseCurrentHighestTier(tier, std::exchange(_currentTierHighestTier, tier));
+  if (tier > currentTierHighestTier) {
+    HandleOnIncreaseCurrentHighestTier(tier, std::exchange(currentTierHighestTier, tier));
     if (tier > 1) engine::Audio::PlaySound(Quorvane::SoundType::S_Merge_Level_Up);
   } else if (cappingTimer->IsRwTireAfterMerged() &&
              engine::Random().Range(0.0f, 100.0f) <= kRewardAfterSpawnPercent) {
@@ -166,13 +166,13 @@ void MergeSystem::OfferRewardTireAfterSpawn(int tier) {
 }
 
 void MergeSystem::OfferRewardTireOnNewHighest() {
-  PlaceRewardTire(FindRewardSpot(), _currentTierHighestTier - 1,
+  PlaceRewardTire(FindRewardSpot(), currentTierHighestTier - 1,
                   AdPlacement::rw_merge_buy_tire_after_upgrade);
 }
 
 Ref<Spot> MergeSystem::FindRewardSpot() const {
   // A merge can end after the player has left, and an offer belongs to one visit.
-  if (!_isInitialize || !_isModeOn) return nullptr;
+  if (!isInitialize || !_isModeOn) return nullptr;
   const Ref<Spot> spot = board->IsAnySpotAvailable();
   if (!spot) engine::Log::Warning("---NO SPOT AVAILABLE!!---");
   return spot;
@@ -187,18 +187,18 @@ bool MergeSystem::PlaceRewardTire(Ref<Spot> spot, int tier, AdPlacement placemen
   offer->Activate(
       uiIngameMerge->GetAttachableButton(), spot, tier, kRewardTireSeconds,
       [this](Ref<RewardTire> gone) { RemoveRewardTires(gone); }, placement);
-  _activeRewardTires.push_back(offer);
+  activeRewardTires.push_back(offer);
   return true;
 }
 
 void MergeSystem::RemoveRewardTires(Ref<RewardTire> rewardTire) {
-  std::erase(_activeRewardTires, rewardTire);
+  std::erase(activeRewardTires, rewardTire);
 }
 
 void MergeSystem::TryStartTutorial() {
   const auto pair = board->TryGetTiresForTutorial();
   if (!pair) return;
-  _tutorialStartTime = engine::Time::Now();
+  tutorialStartTime = engine::Time::Now();
   tutorial->node->SetActive(true);
   tutorial->InitializeTutorial(pair->first, pair->second);
   tutorial->StartTween();
@@ -218,7 +218,7 @@ void MergeSystem::CheckEndTutorial() {
   mechanicDetector->ToggleRecycleBin(true);
   tutorial->node->SetActive(false);
   Analytics::LogTutorialComplete("tutorial_merge_complete",
-                                 engine::Time::Now() - _tutorialStartTime);
+                                 engine::Time::Now() - tutorialStartTime);
 }
 
 }  // namespace Kelvro::Merge

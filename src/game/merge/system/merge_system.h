@@ -51,11 +51,11 @@ class MergeSystem : public engine::Component, public SceneSingleton<MergeSystem>
   const std::shared_ptr<const D_MergeGeneral>& DataGeneral() const { return dataGeneral; }
   engine::Event<>& ActionMergeDone() { return actionMergeDone; }
   /// The highest tier ever placed on the board; 0 until `Initialize`.
-  int CurrentTier() const { return _currentTierHighestTier; }
+  int CurrentTier() const { return currentTierHighestTier; }
   int TireMaxTier() const;
   /// What is on sale now.
   const D_MergeLevelInfo& CurrentLevelInfo() const {
-    return dataGeneral->GetMergeLevelInfo(_currentTierHighestTier);
+    return dataGeneral->GetMergeLevelInfo(currentTierHighestTier);
   }
 
   /// Restores the board. A second call does nothing.
@@ -70,7 +70,7 @@ class MergeSystem : public engine::Component, public SceneSingleton<MergeSystem>
   void Recycle(const RecycleInfo& recycleInfo);
   void CheckUpdateCurrentHighestTier(engine::Ref<Tire> tire);
   void RemoveRewardTires(engine::Ref<RewardTire> rewardTire);
-  void RefreshRewardTireOnUpgrade() { _isGrantOnUpgradeReward = false; }
+  void RefreshRewardTireOnUpgrade() { isGrantOnUpgradeReward = false; }
   /// Replaces every listener of `actionMergeDone`.
   void SetActionMergeDone(engine::Action action);
 
@@ -94,12 +94,12 @@ class MergeSystem : public engine::Component, public SceneSingleton<MergeSystem>
   engine::Ref<Spot> FindRewardSpot() const;
   bool PlaceRewardTire(engine::Ref<Spot> spot, int tier, Quorvane::AdPlacement placement);
 
-  int _currentTierHighestTier = 0;
-  std::vector<engine::Ref<RewardTire>> _activeRewardTires;
-  bool _isInitialize = false;
+  int currentTierHighestTier = 0;
+  std::vector<engine::Ref<RewardTire>> activeRewardTires;
+  bool isInitialize = false;
   bool _isModeOn = false;
-  bool _isGrantOnUpgradeReward = false;
-  double _tutorialStartTime = 0;  ///< Seconds of game time.
+  bool isGrantOnUpgradeReward = false;
+  double tutorialStartTime = 0;  ///< Seconds of game time.
 };
 
 }  // namespace Kelvro::Merge

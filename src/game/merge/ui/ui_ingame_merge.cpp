@@ -33,7 +33,7 @@ void UiIngameMerge::Start() {
 }
 
 void UiIngameMerge::UpdatePrice(int price) {
-  _gearPriceToBuy = price;
+  gearPriceToBuy = price;
   const int tier = MergeSystem::Instance()->CurrentLevelInfo().tireTierToBuy;
   textDescription->text = fmt::format("Buy Tire Lv.{}", tier);
   textAds->text = fmt::format("Get lv.{0} Tire", tier);
@@ -43,14 +43,14 @@ void UiIngameMerge::UpdatePrice(int price) {
 }
 
 void UiIngameMerge::RefreshSpendButtons() {
-  const bool hasGears = CurrenciesController::CurrentBalance(CurrencyType::Gear) >= _gearPriceToBuy;
+  const bool hasGears = CurrenciesController::CurrentBalance(CurrencyType::Gear) >= gearPriceToBuy;
   const bool hasTicket = CurrenciesController::HasTicket();
   buttonBuyByGear->node->SetActive(hasGears);
   if (buttonBuyByTicket) buttonBuyByTicket->node->SetActive(!hasGears && hasTicket);
   buttonBuyByVideo->node->SetActive(!hasGears && !hasTicket);
 }
 
-void UiIngameMerge::OnClickButtonBuyByGear() { BuyWith(CurrencyType::Gear, _gearPriceToBuy); }
+void UiIngameMerge::OnClickButtonBuyByGear() { BuyWith(CurrencyType::Gear, gearPriceToBuy); }
 
 void UiIngameMerge::OnClickButtonBuyByTicket() { BuyWith(CurrencyType::AdsTicket, 1); }
 
@@ -76,10 +76,10 @@ void UiIngameMerge::CompletePurchase() {
 }
 
 Ref<TimeAttachableButton> UiIngameMerge::GetAttachableButton() {
-  for (const Ref<TimeAttachableButton>& button : _attachableButtons) {
+  for (const Ref<TimeAttachableButton>& button : attachableButtons) {
     if (!button->IsActivating()) return button;
   }
-  return _attachableButtons.emplace_back(
+  return attachableButtons.emplace_back(
       attachableButtonTemplate.Instantiate(attachableButtonsParent));
 }
 

@@ -44,8 +44,8 @@ class UiIngameMerge : public engine::Component {
   void BuyWith(Quorvane::Currency::CurrencyType currency, int price);
   void CompletePurchase();
 
-  std::vector<engine::Ref<TimeAttachableButton>> _attachableButtons;
-  int _gearPriceToBuy = 0;
+  std::vector<engine::Ref<TimeAttachableButton>> attachableButtons;
+  int gearPriceToBuy = 0;
 };
 
 }  // namespace Kelvro::Merge::UI

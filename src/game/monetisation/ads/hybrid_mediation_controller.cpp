@@ -47,32 +47,32 @@ void HybridMediationController::OnInterstitialHidden(const AdInfo& ad) {
 }
 
 bool HybridMediationController::IsLoadRewardedAd() const {
-  return _isMaxRewardedLoaded || _isPangleRewardedLoaded || MediationController::IsLoadRewardedAd();
+  return isMaxRewardedLoaded || isPangleRewardedLoaded || MediationController::IsLoadRewardedAd();
 }
 
 void HybridMediationController::LoadRewardedAd() {
-  _isMaxRewardedLoaded = false;
+  isMaxRewardedLoaded = false;
   MediationController::LoadRewardedAd();
-  _isPangleRewardedLoaded = false;
+  isPangleRewardedLoaded = false;
   if (IsDirectNetworkEnabled()) LoadDirectAd();
 }
 
 void HybridMediationController::ShowRewardedAd(const std::string& placement) {
   _currentRewardedPlacement = placement;
-  if (_isMaxRewardedLoaded && _isPangleRewardedLoaded) {
-    if (_maxRewardedEcpm >= _pangleRewardedEcpm) {
-      Log::Info("[HybridMediation] Showing MAX (eCPM {} >= {})", _maxRewardedEcpm,
-                _pangleRewardedEcpm);
+  if (isMaxRewardedLoaded && isPangleRewardedLoaded) {
+    if (maxRewardedEcpm >= pangleRewardedEcpm) {
+      Log::Info("[HybridMediation] Showing MAX (eCPM {} >= {})", maxRewardedEcpm,
+                pangleRewardedEcpm);
       ShowMediationRewarded(placement);
     } else {
-      Log::Info("[HybridMediation] Showing Pangle (eCPM {} > {})", _pangleRewardedEcpm,
-                _maxRewardedEcpm);
+      Log::Info("[HybridMediation] Showing Pangle (eCPM {} > {})", pangleRewardedEcpm,
+                maxRewardedEcpm);
       ShowDirectAd();
     }
-  } else if (_isMaxRewardedLoaded) {
+  } else if (isMaxRewardedLoaded) {
     Log::Info("[HybridMediation] Showing MAX (Pangle not loaded)");
     ShowMediationRewarded(placement);
-  } else if (_isPangleRewardedLoaded) {
+  } else if (isPangleRewardedLoaded) {
     Log::Info("[HybridMediation] Showing Pangle (MAX not loaded)");
     ShowDirectAd();
   } else {
@@ -84,14 +84,14 @@ void HybridMediationController::ShowRewardedAd(const std::string& placement) {
 // The mediation's rewarded ad
 
 void HybridMediationController::OnRewardedLoaded(const AdInfo& ad) {
-  _isMaxRewardedLoaded = true;
-  _maxRewardedEcpm = ad.revenue;
+  isMaxRewardedLoaded = true;
+  maxRewardedEcpm = ad.revenue;
   MediationController::OnRewardedLoaded(ad);
-  Log::Info("[HybridMediation] MAX Rewarded Loaded. eCPM: {}", _maxRewardedEcpm);
+  Log::Info("[HybridMediation] MAX Rewarded Loaded. eCPM: {}", maxRewardedEcpm);
 }
 
 void HybridMediationController::OnRewardedLoadFailed(services::Mediation::Error error) {
-  _isMaxRewardedLoaded = false;
+  isMaxRewardedLoaded = false;
   MediationController::OnRewardedLoadFailed(error);
 }
 
@@ -113,7 +113,7 @@ void HybridMediationController::OnRewardedRevenuePaid(const AdInfo& ad) {
 // The direct network's rewarded ad
 
 void HybridMediationController::LoadDirectAd() {
-  _pangleRewardedEcpm = 0;
+  pangleRewardedEcpm = 0;
   _pangleRewardedAd = services::Get<DirectNetwork>().CreateRewardedAd(
       Settings::Current().directNetwork.rewardedSlotId);
   DirectNetwork::RewardedAd& ad = *_pangleRewardedAd;
@@ -131,14 +131,14 @@ void HybridMediationController::ShowDirectAd() {
 }
 
 void HybridMediationController::OnDirectLoaded() {
-  _isPangleRewardedLoaded = true;
-  _pangleRewardedEcpm =
+  isPangleRewardedLoaded = true;
+  pangleRewardedEcpm =
       engine::ParseDouble(_pangleRewardedAd->WinningRevenue().value_or("")).value_or(0);
-  Log::Info("[HybridMediation] Pangle Rewarded Loaded. eCPM: {}", _pangleRewardedEcpm);
+  Log::Info("[HybridMediation] Pangle Rewarded Loaded. eCPM: {}", pangleRewardedEcpm);
 }
 
 void HybridMediationController::OnDirectLoadFailed(const std::string& message) {
-  _isPangleRewardedLoaded = false;
+  isPangleRewardedLoaded = false;
   Log::Info("[HybridMediation] Pangle Rewarded Load Failed: {}", message);
 }
 
@@ -146,7 +146,7 @@ void HybridMediationController::OnDirectShown() {
   ReportFullScreenRevenue(ToImpression({.networkName = kDirectNetworkName,
                                         .placement = _currentRewardedPlacement,
                                         .adFormat = "video_reward",
-                                        .revenue = _pangleRewardedEcpm}));
+                                        .revenue = pangleRewardedEcpm}));
 }
 
 void HybridMediationController::OnDirectRewardEarned() {
@@ -157,7 +157,7 @@ void HybridMediationController::OnDirectRewardEarned() {
 
 void HybridMediationController::OnDirectDismissed() {
   Log::Info("[HybridMediation] Pangle Rewarded dismissed");
-  const double shownEcpm = _pangleRewardedEcpm;
+  const double shownEcpm = pangleRewardedEcpm;
   LoadRewardedAd();
   ZephlinAdManager::ResetCappingTimeAds();
   Halvex::Analytics::Runtime::Helpers::AdsHelper::LogAdShowCompleted(

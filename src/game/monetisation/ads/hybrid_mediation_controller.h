@@ -34,11 +34,11 @@ class HybridMediationController : public MediationController {
   void OnDirectRewardEarned();
   void OnDirectDismissed();
 
-  bool _isMaxRewardedLoaded = false;
-  double _maxRewardedEcpm = 0;
+  bool isMaxRewardedLoaded = false;
+  double maxRewardedEcpm = 0;
   std::shared_ptr<services::DirectNetwork::RewardedAd> _pangleRewardedAd;
-  bool _isPangleRewardedLoaded = false;
-  double _pangleRewardedEcpm = 0;
+  bool isPangleRewardedLoaded = false;
+  double pangleRewardedEcpm = 0;
   std::string _currentRewardedPlacement;
 };
 

@@ -73,12 +73,12 @@ void MediationController::RetryLater(int& attempt, void (IMediationManager::*loa
 }
 
 void MediationController::BeginShow() {
-  _isAdsShowing = true;
-  _startShowVideo = engine::Clock::LocalNow();
+  isAdsShowing = true;
+  startShowVideo = engine::Clock::LocalNow();
 }
 
 engine::TimeSpan MediationController::ShowDuration() const {
-  return engine::Clock::LocalNow() - _startShowVideo;
+  return engine::Clock::LocalNow() - startShowVideo;
 }
 
 void MediationController::PayReward() {
@@ -139,15 +139,15 @@ void MediationController::ShowInterstitial(const std::string& placement) {
 }
 
 void MediationController::OnInterstitialLoaded(const AdInfo& /*ad*/) {
-  _interstitialRetryAttempt = 0;
+  interstitialRetryAttempt = 0;
 }
 
 void MediationController::OnInterstitialLoadFailed(Mediation::Error /*error*/) {
-  RetryLater(_interstitialRetryAttempt, &IMediationManager::LoadInterstitial);
+  RetryLater(interstitialRetryAttempt, &IMediationManager::LoadInterstitial);
 }
 
 void MediationController::OnInterstitialDisplayFailed(const AdInfo& /*ad*/) {
-  _isBackupInter = false;
+  isBackupInter = false;
   LoadInterstitial();
 }
 
@@ -159,7 +159,7 @@ void MediationController::OnInterstitialDisplayed(const AdInfo& ad) {
 }
 
 void MediationController::OnInterstitialClicked(const AdInfo& ad) {
-  _interstitialRetryAttempt = 0;
+  interstitialRetryAttempt = 0;
   SendAttributionEvent("event_interstitial_ad_clicked", "interstitial_ad_clicked");
   AdEventLog::LogAdButtonClicked(GameService::FindAnalytics(), ad.placement, AdsType::Interstitial,
                                  AdsStatus::LoadSucceeded);
@@ -168,8 +168,8 @@ void MediationController::OnInterstitialClicked(const AdInfo& ad) {
 void MediationController::OnInterstitialHidden(const AdInfo& /*ad*/) {
   Log::Info("Interstitial dismissed");
   LoadInterstitial();
-  _isAdsShowing = false;
-  if (std::exchange(_isBackupInter, false)) PayReward();
+  isAdsShowing = false;
+  if (std::exchange(isBackupInter, false)) PayReward();
 }
 
 void MediationController::OnInterstitialRevenuePaid(const AdInfo& ad) {
@@ -205,10 +205,10 @@ void MediationController::ShowMediationRewarded(const std::string& placement) {
   Service().Show(Kind::Rewarded, placement);
 }
 
-void MediationController::OnRewardedLoaded(const AdInfo& /*ad*/) { _rewardedRetryAttempt = 0; }
+void MediationController::OnRewardedLoaded(const AdInfo& /*ad*/) { rewardedRetryAttempt = 0; }
 
 void MediationController::OnRewardedLoadFailed(Mediation::Error /*error*/) {
-  RetryLater(_rewardedRetryAttempt, &IMediationManager::LoadRewardedAd);
+  RetryLater(rewardedRetryAttempt, &IMediationManager::LoadRewardedAd);
 }
 
 void MediationController::OnRewardedDisplayFailed(const AdInfo& /*ad*/) { LoadRewardedAd(); }
@@ -234,7 +234,7 @@ void MediationController::OnRewardReceived(const AdInfo& ad) {
 void MediationController::OnRewardedHidden(const AdInfo& ad) {
   Log::Info("Rewarded ad dismissed");
   LoadRewardedAd();
-  _isAdsShowing = false;
+  isAdsShowing = false;
   ReportShowCompleted(ad, AdsType::Rewarded);
 }
 
@@ -258,10 +258,10 @@ void MediationController::ShowAdIfReady() {
 
 void MediationController::OnApplicationPause(bool paused) {
   if (paused || AdsHelper::IsNoAds()) return;
-  if (!_isAdsShowing && !NativeAdsMananger::TryShowAds("AOA_resume", PlacementAdsNative::AOA)) {
+  if (!isAdsShowing && !NativeAdsMananger::TryShowAds("AOA_resume", PlacementAdsNative::AOA)) {
     ShowAdIfReady();
   }
-  _isAdsShowing = false;
+  isAdsShowing = false;
 }
 
 // Banner
@@ -300,7 +300,7 @@ float MediationController::GetHeightBannerView() const {
 
 void MediationController::OnBannerLoaded(const AdInfo& /*ad*/) {
   Log::Info("Banner ad loaded");
-  _isBannerLoaded = true;
+  isBannerLoaded = true;
   const auto native = NativeAdsMananger::Instance();
   if (native && native->IsLoadedAds(PlacementAdsNative::BANNER) && PrefersNativeBanner()) {
     HideBanner();
@@ -324,21 +324,21 @@ void MediationController::ShowMRecVisibility(bool isActive) {
   if (AdsHelper::IsNoAds()) return;
   Log::Info("{}", isActive ? "On Show MREC" : "On Hide MREC");
   Service().SetViewVisible(Kind::MRec, isActive);
-  if (isActive && !_isMRecLoaded) {
+  if (isActive && !isMRecLoaded) {
     SetUpMRec();
   } else {
-    _isMrecShowing = isActive;
+    isMrecShowing = isActive;
   }
 }
 
 void MediationController::OnMRecLoaded(const AdInfo& /*ad*/) {
   Log::Info("MRecAdLoadedEvent");
-  _isMRecLoaded = true;
+  isMRecLoaded = true;
 }
 
 void MediationController::OnMRecLoadFailed(Mediation::Error /*error*/) {
   Log::Info("MRecAdLoadFailedEvent");
-  _isMRecLoaded = false;
+  isMRecLoaded = false;
 }
 
 void MediationController::OnMRecRevenuePaid(const AdInfo& ad) { ReportRevenueAs(ad, ad.adFormat); }

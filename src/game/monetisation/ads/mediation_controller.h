@@ -26,16 +26,16 @@ class MediationController : public engine::Component, public IMediationManager {
   void LoadBanner() override;
   void HideBanner() override;
   bool ShowBanner() override;
-  bool IsBannerLoaded() const override { return _isBannerLoaded; }
+  bool IsBannerLoaded() const override { return isBannerLoaded; }
   /// In the mediation service's points.
   float GetHeightBannerView() const;
 
-  void SetInterBackup() override { _isBackupInter = true; }
-  bool IsShowingAds() const override { return _isAdsShowing; }
+  void SetInterBackup() override { isBackupInter = true; }
+  bool IsShowingAds() const override { return isAdsShowing; }
   void ShowAdIfReady() override;
 
   void ShowMRecVisibility(bool isActive) override;
-  bool IsShowingMrec() const override { return _isMrecShowing; }
+  bool IsShowingMrec() const override { return isMrecShowing; }
 
  protected:
   using AdInfo = services::Mediation::AdInfo;
@@ -89,14 +89,14 @@ class MediationController : public engine::Component, public IMediationManager {
   void OnMRecLoadFailed(services::Mediation::Error error);
   void OnMRecRevenuePaid(const AdInfo& ad);
 
-  int _interstitialRetryAttempt = 0;  ///< Failed loads in a row.
-  int _rewardedRetryAttempt = 0;
-  bool _isBannerLoaded = false;
-  bool _isMRecLoaded = false;
-  bool _isMrecShowing = false;
-  bool _isAdsShowing = false;  ///< Until a mediation ad closes or the game resumes.
-  bool _isBackupInter = false;
-  engine::DateTime _startShowVideo;
+  int interstitialRetryAttempt = 0;  ///< Failed loads in a row.
+  int rewardedRetryAttempt = 0;
+  bool isBannerLoaded = false;
+  bool isMRecLoaded = false;
+  bool isMrecShowing = false;
+  bool isAdsShowing = false;  ///< Until a mediation ad closes or the game resumes.
+  bool isBackupInter = false;
+  engine::DateTime startShowVideo;
 };
 
 }  // namespace Zephlin

@@ -48,20 +48,20 @@ void NativeAdsMananger::InitSlots(bool serviceStarted) {
   for (size_t i = 0; i < listNativeAdObjects.size(); ++i) {
     listNativeAdObjects[i]->Init(listAdsUnits.at(i));
   }
-  _isInit = true;
+  isInit = true;
 }
 
 bool NativeAdsMananger::ShowAds(const std::string& placement, PlacementAdsNative type) {
-  if (!_isInit || AdManager::IsShowMAX()) return false;
-  if (_isShowingAds) return true;
+  if (!isInit || AdManager::IsShowMAX()) return false;
+  if (isShowingAds) return true;
   try {
     const engine::Ref self(this);
-    _isShowingAds = Slot(type).ShowAd(
+    isShowingAds = Slot(type).ShowAd(
         placement, [self] { self->OnOpenAds(); }, [self] { self->OnCloseAds(); });
   } catch (const std::exception& error) {
     Log::Warning("[NativeAd] The ad could not be shown: {}", error.what());
   }
-  return _isShowingAds;
+  return isShowingAds;
 }
 
 bool NativeAdsMananger::TryShowAds(const std::string& placement, PlacementAdsNative type) {
@@ -76,12 +76,12 @@ void NativeAdsMananger::OnOpenAds() { Log::Info("[NativeAd] open ADS"); }
 
 void NativeAdsMananger::OnCloseAds() {
   Log::Info("[NativeAd] Close ADS");
-  _isShowingAds = false;
+  isShowingAds = false;
   ZephlinAdManager::ResetCappingTimeAds();
 }
 
 void NativeAdsMananger::ShowBanner(int refreshInterval) {
-  if (!_isInit || AdsHelper::IsNoAds()) return;
+  if (!isInit || AdsHelper::IsNoAds()) return;
   try {
     Slot(PlacementAdsNative::BANNER)
         .ShowAdBanner(refreshInterval, {}, {}, NativeBannerPosition::Bottom);
@@ -93,7 +93,7 @@ void NativeAdsMananger::ShowBanner(int refreshInterval) {
 void NativeAdsMananger::CloseBanner() { Slot(PlacementAdsNative::BANNER).CloseAdBanner(); }
 
 void NativeAdsMananger::OnBannerLoaded() {
-  if (std::exchange(_isHideBannerBackup, true)) return;
+  if (std::exchange(isHideBannerBackup, true)) return;
   engine::CallIfSet(ActOnBannerLoaded);
   StartRoutine(ReplaceMediationBanner());
 }
@@ -113,7 +113,7 @@ engine::Routine NativeAdsMananger::ReplaceMediationBanner() {
 
 void NativeAdsMananger::OnBannerLoadFail() {
   // Buying no-ads closes the banner, whose slot then loads again and may fail for the first time.
-  if (std::exchange(_isShowBannerBackup, true) || AdsHelper::IsNoAds()) return;
+  if (std::exchange(isShowBannerBackup, true) || AdsHelper::IsNoAds()) return;
   if (const auto ads = AdManager::Instance()) ads->ShowBanner();
 }
 

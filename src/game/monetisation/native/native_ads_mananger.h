@@ -45,10 +45,10 @@ class NativeAdsMananger : public engine::Component, public SceneSingleton<Native
   void OnAdsPaid(const std::string& mess);
   engine::Routine ReplaceMediationBanner();
 
-  bool _isShowingAds = false;
-  bool _isInit = false;
-  bool _isShowBannerBackup = false;  ///< The banner's first failed load was handled.
-  bool _isHideBannerBackup = false;  ///< The banner's first load was handled.
+  bool isShowingAds = false;
+  bool isInit = false;
+  bool isShowBannerBackup = false;  ///< The banner's first failed load was handled.
+  bool isHideBannerBackup = false;  ///< The banner's first load was handled.
 };
 
 }  // namespace Zephlin

@@ -126,7 +126,7 @@ std::string IapController::GetProductId(IdPack id) const {
 }
 
 void IapController::PurchaseProduct(IdPack id) {
-  if (_purchaseInProgress) {
+  if (m_PurchaseInProgress) {
     Log::Info("Please wait, purchase in progress");
     return;
   }
@@ -141,14 +141,14 @@ void IapController::PurchaseProduct(IdPack id) {
     return;
   }
   Log::Error("INITIATE PURCHASE");
-  _purchaseInProgress = true;
+  m_PurchaseInProgress = true;
   _store->InitiatePurchase(*product, "");
   Analytics::LogInAppAttempt(productId);
 }
 
 void IapController::ProcessPurchase(const services::Purchase& purchase) {
   DebugCustom::Log("Purchase OK: " + purchase.product.id);
-  _purchaseInProgress = false;
+  m_PurchaseInProgress = false;
   if (!Prefs::HasKey(GrantedKey(purchase))) {
     Deliver(purchase.product);
     Prefs::SetInt(GrantedKey(purchase), 1);
@@ -184,7 +184,7 @@ bool IapController::GrantPurchase(const Quorvane::Monetization::Packs::IapPack& 
 void IapController::OnPurchaseFailed(const Product& item, services::PurchaseFailure reason) {
   Log::Info("Purchase failed: {}", item.id);
   Log::Info("{}", EnumName(reason));
-  _purchaseInProgress = false;
+  m_PurchaseInProgress = false;
   Analytics::LogInAppFailed(item.storeSpecificId, EnumName(reason));
 }
 

@@ -71,6 +71,6 @@ class IapController : public engine::Component,
 
   std::map<IdPack, InfoPrice> _prices;
   services::Store* _store = nullptr;  ///< Null until it is initialised.
-  bool _purchaseInProgress = false;
+  bool m_PurchaseInProgress = false;
   std::optional<IdPack> _ungranted;  ///< Set while a purchase is being announced.
 };

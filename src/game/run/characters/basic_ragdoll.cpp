@@ -16,11 +16,11 @@ void BasicRagdoll::EnableRadgoll() {
 }
 
 void BasicRagdoll::DisableRadgoll() {
-  _hipPosition = VectorUlti::Set(node->Position(), {}, _hipPosition.y);
-  for (size_t i = 0; i < std::min(bones.size(), _rotations.size()); ++i) {
+  hipPosition = VectorUlti::Set(node->Position(), {}, hipPosition.y);
+  for (size_t i = 0; i < std::min(bones.size(), rotations.size()); ++i) {
     if (bones[i]->IsKinematic()) continue;
-    bones[i]->node->SetRotation(_rotations[i]);
-    hip->SetPosition(_hipPosition);
+    bones[i]->node->SetRotation(rotations[i]);
+    hip->SetPosition(hipPosition);
   }
   SetLimp(false);
 }
@@ -32,9 +32,9 @@ void BasicRagdoll::AddForce(int boneIndex, engine::Vec3 force, engine::ForceMode
 }
 
 void BasicRagdoll::StoreBoneDetails() {
-  _hipPosition = VectorUlti::Set(node->Position(), {}, hip->Position().y);
-  _rotations.clear();
-  for (const auto bone : bones) _rotations.push_back(bone->node->Rotation());
+  hipPosition = VectorUlti::Set(node->Position(), {}, hip->Position().y);
+  rotations.clear();
+  for (const auto bone : bones) rotations.push_back(bone->node->Rotation());
 }
 
 void BasicRagdoll::SetLimp(bool limp) {

@@ -35,8 +35,8 @@ class BasicRagdoll : public engine::Component {
   void SetLimp(bool limp);
 
   bool _isActive = false;
-  std::vector<engine::Quat> _rotations;  ///< In the world, one per bone.
-  engine::Vec3 _hipPosition;
+  std::vector<engine::Quat> rotations;  ///< In the world, one per bone.
+  engine::Vec3 hipPosition;
 };
 
 }  // namespace Kelvro::Tire

@@ -10,19 +10,19 @@ using engine::Vec3;
 
 void PenguinRandomWalker::Start() {
   GoIdle();
-  _areaCenter = node->Position();
+  areaCenter = node->Position();
 }
 
 void PenguinRandomWalker::Update() {
   if (!canMove) return;
-  if (_isWalking) return Move();
-  _idleTimer -= Time::Delta();
-  if (_idleTimer <= 0) BeginWalk();
+  if (isWalking) return Move();
+  idleTimer -= Time::Delta();
+  if (idleTimer <= 0) BeginWalk();
 }
 
 void PenguinRandomWalker::GoIdle() {
-  _isWalking = false;
-  _idleTimer = Random().Range(idleDurationRange.x, idleDurationRange.y);
+  isWalking = false;
+  idleTimer = Random().Range(idleDurationRange.x, idleDurationRange.y);
   animator->CrossFade(idleStateName, crossFadeDuration);
 }
 
@@ -30,9 +30,9 @@ void PenguinRandomWalker::BeginWalk() {
   const auto around = [](float middle, float size) {
     return Random().Range(middle - size / 2, middle + size / 2);
   };
-  _targetPosition = {around(_areaCenter.x, areaSize.x), node->Position().y,
-                     around(_areaCenter.z, areaSize.y)};
-  _isWalking = true;
+  _targetPosition = {around(areaCenter.x, areaSize.x), node->Position().y,
+                     around(areaCenter.z, areaSize.y)};
+  isWalking = true;
   animator->CrossFade(walkStateName, crossFadeDuration);
 }
 

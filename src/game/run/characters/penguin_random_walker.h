@@ -25,8 +25,8 @@ class PenguinRandomWalker : public engine::Component {
   void BeginWalk();
   void Move();
 
-  engine::Vec3 _areaCenter;
+  engine::Vec3 areaCenter;
   engine::Vec3 _targetPosition;
-  float _idleTimer = 0;
-  bool _isWalking = false;
+  float idleTimer = 0;
+  bool isWalking = false;
 };

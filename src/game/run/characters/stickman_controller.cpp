@@ -26,8 +26,8 @@ void StickmanController::Start() {
 void StickmanController::BeginPatrol() {
   patrolFirstPoint->SetParent(nullptr);
   patrolSecondPoint->SetParent(nullptr);
-  _pointA = patrolFirstPoint->Position();
-  _target = _pointB = patrolSecondPoint->Position();
+  pointA = patrolFirstPoint->Position();
+  _target = pointB = patrolSecondPoint->Position();
 }
 
 void StickmanController::OnDestroy() {
@@ -38,7 +38,7 @@ void StickmanController::OnDestroy() {
 
 void StickmanController::FixedUpdate() {
   if (!IsPatrolling()) return;
-  if (_isWaiting) {
+  if (isWaiting) {
     Wait();
   } else {
     Walk();
@@ -47,18 +47,18 @@ void StickmanController::FixedUpdate() {
 
 void StickmanController::Wait() {
   rb->SetVelocity({});
-  _waitTimer += engine::Time::FixedStep();
-  if (_waitTimer < idleTime) return;
-  _isWaiting = false;
-  _waitTimer = 0;
-  _target = _target == _pointA ? _pointB : _pointA;
+  waitTimer += engine::Time::FixedStep();
+  if (waitTimer < idleTime) return;
+  isWaiting = false;
+  waitTimer = 0;
+  _target = _target == pointA ? pointB : pointA;
 }
 
 void StickmanController::Walk() {
   const Vec3 offset = VectorUlti::Set(_target - rb->node->Position(), {}, 0);
   const Vec3 direction = engine::Normalized(offset);
-  _isWaiting = glm::length(offset) <= stoppingDistance;
-  rb->SetVelocity(_isWaiting ? Vec3() : direction * patrolSpeed);
+  isWaiting = glm::length(offset) <= stoppingDistance;
+  rb->SetVelocity(isWaiting ? Vec3() : direction * patrolSpeed);
   if (direction != Vec3()) rb->node->SetRotation(engine::LookRotation(direction));
 }
 
@@ -68,7 +68,7 @@ void StickmanController::LateUpdate() {
 }
 
 void StickmanController::OnCollided() {
-  if (std::exchange(_isCollided, true)) return;
+  if (std::exchange(isCollided, true)) return;
   const Vec3 direction = engine::Random().Chance(0.5f)
                              ? engine::kRight
                              : engine::Normalized(engine::kUp - engine::kRight);

@@ -26,7 +26,7 @@ class StickmanController : public engine::Component {
   float idleTime = 2;        ///< Seconds at each end of the patrol.
   float ragdollForce = 200;  ///< The sideways impulse on the first bone.
 
-  bool IsCollided() const { return _isCollided; }
+  bool IsCollided() const { return isCollided; }
   /// Knocks him over; only the first call counts.
   void OnCollided();
 
@@ -36,16 +36,16 @@ class StickmanController : public engine::Component {
   void LateUpdate() override;
   void OnDestroy() override;
 
-  bool IsPatrolling() const { return behaviorType == BehaviorType::Patrol && !_isCollided; }
+  bool IsPatrolling() const { return behaviorType == BehaviorType::Patrol && !isCollided; }
   void BeginPatrol();
   void Wait();
   void Walk();
 
-  bool _isCollided = false;
-  bool _isWaiting = false;
-  float _waitTimer = 0;
-  engine::Vec3 _pointA;
-  engine::Vec3 _pointB;
+  bool isCollided = false;
+  bool isWaiting = false;
+  float waitTimer = 0;
+  engine::Vec3 pointA;
+  engine::Vec3 pointB;
   engine::Vec3 _target;
 };
 

@@ -11,15 +11,15 @@ void TextureChanger::ChangeTexture(const engine::TexturePtr& texture) {
 }
 
 void TextureChanger::RenewBlock() {
-  if (!isStart) _propertyBlock = {};
+  if (!isStart) propertyBlock = {};
 }
 
 void TextureChanger::Change(const std::function<void(engine::PropertyBlock&)>& edit) {
   RenewBlock();
   for (const auto renderer : renderers) {
-    _propertyBlock = renderer->properties;
-    edit(_propertyBlock);
-    renderer->properties = _propertyBlock;
+    propertyBlock = renderer->properties;
+    edit(propertyBlock);
+    renderer->properties = propertyBlock;
   }
 }
 

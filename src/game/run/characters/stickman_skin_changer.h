@@ -22,7 +22,7 @@ class TextureChanger : public engine::Component {
   void RenewBlock();
   void Change(const std::function<void(engine::PropertyBlock&)>& edit);
 
-  engine::PropertyBlock _propertyBlock;
+  engine::PropertyBlock propertyBlock;
 };
 
 enum class StickmanSkinType { Color, Astronaut, Hazard };

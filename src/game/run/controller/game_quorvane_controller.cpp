@@ -6,7 +6,7 @@
 #include "game/run/track/map_quorvane_controller.h"
 
 void GameQuorvaneController::InitGame(engine::Ref<::MapQuorvaneController> track) {
-  _mapQuorvaneController = track;
+  mapQuorvaneController = track;
   wheelController->InitWheel();
   track->InitMap();
   UISelectForce->Init(track->minClampX, track->maxClampX);

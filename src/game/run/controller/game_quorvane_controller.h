@@ -28,7 +28,7 @@ class GameQuorvaneController : public engine::Component,
 
   /// The track; null before the first level.
   engine::Ref<::MapQuorvaneController> MapQuorvaneController() const {
-    return _mapQuorvaneController;
+    return mapQuorvaneController;
   }
 
   /// Starts a new run on a freshly loaded track.
@@ -38,5 +38,5 @@ class GameQuorvaneController : public engine::Component,
  private:
   void Awake() override { ReplaceInstance(this); }
 
-  engine::Ref<::MapQuorvaneController> _mapQuorvaneController;
+  engine::Ref<::MapQuorvaneController> mapQuorvaneController;
 };

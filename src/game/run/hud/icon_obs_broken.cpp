@@ -10,7 +10,7 @@ void IconObsBroken::InitIcon(TypePartCar typePartCar) {
   const DataObs& parts = *GameQuorvaneController::Instance()->DataObs;
   _typePartCar = typePartCar;
   IconObs->sprite = parts.IconPartCar(_typePartCar);
-  _coinAdd = parts.NumbCoinPartCar(_typePartCar);
+  coinAdd = parts.NumbCoinPartCar(_typePartCar);
 }
 
 void IconObsBroken::Appear(engine::Color color1, engine::Color color2, float timeMoveX,
@@ -30,7 +30,7 @@ void IconObsBroken::Appear(engine::Color color1, engine::Color color2, float tim
       .Append(tween::AnchorMoveY(rect, kRise, timeMoveY))
       .Join(tween::Scale(node, 1.1f, timeMoveY / 3).SetLoops(2, engine::LoopType::Yoyo))
       .OnComplete([this, addCoin = std::move(actionAddCoin)] {
-        engine::CallIfSet(addCoin, _coinAdd);
+        engine::CallIfSet(addCoin, coinAdd);
         SimplePool::Despawn(node);
       });
 }

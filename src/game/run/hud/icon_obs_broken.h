@@ -28,5 +28,5 @@ class IconObsBroken : public engine::Component {
 
  private:
   TypePartCar _typePartCar = TypePartCar::None;
-  int _coinAdd = 0;
+  int coinAdd = 0;
 };

@@ -33,14 +33,14 @@ void UIShowIconBroken::SpawnIcon() {
 }
 
 void UIShowIconBroken::UpdateText(int coin) {
-  _sequenceShowText.Kill();
-  _numberCoin = engine::SaturatingAdd(_numberCoin, coin);
-  textMoney->text = "+" + std::to_string(_numberCoin);
-  _sequenceShowText = engine::Sequence(this)
-                          .Append(engine::tween::Fade(canvasTextMoney, 1, kFadeSeconds))
-                          .AppendInterval(kHoldSeconds)
-                          .AppendCallback([this] { _numberCoin = 0; })
-                          .Append(engine::tween::Fade(canvasTextMoney, 0, kFadeSeconds));
+  sequenceShowText.Kill();
+  numberCoin = engine::SaturatingAdd(numberCoin, coin);
+  textMoney->text = "+" + std::to_string(numberCoin);
+  sequenceShowText = engine::Sequence(this)
+                         .Append(engine::tween::Fade(canvasTextMoney, 1, kFadeSeconds))
+                         .AppendInterval(kHoldSeconds)
+                         .AppendCallback([this] { numberCoin = 0; })
+                         .Append(engine::tween::Fade(canvasTextMoney, 0, kFadeSeconds));
 }
 
 }  // namespace Kelvro::Merge

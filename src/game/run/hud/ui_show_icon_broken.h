@@ -42,8 +42,8 @@ class UIShowIconBroken : public engine::Component {
 
   std::deque<TypePartCar> _obstacles;
   float _count = 0;  ///< Seconds until the next icon may fly.
-  int _numberCoin = 0;
-  engine::Tween _sequenceShowText;
+  int numberCoin = 0;
+  engine::Tween sequenceShowText;
 };
 
 }  // namespace Kelvro::Merge

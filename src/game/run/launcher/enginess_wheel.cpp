@@ -26,7 +26,7 @@ void PlayHitSound() { engine::Audio::PlaySound(SoundType::Shoot_Clubs_Hits); }
 
 void EnginessWheel::Update() {
   const engine::Vec3 axis = engine::Normalized(rotateAxis);
-  if (!_thisStartGame || !transformRotate || axis == engine::Vec3()) return;
+  if (!thisStartGame || !transformRotate || axis == engine::Vec3()) return;
   const engine::Quat turn = engine::AngleAxis(rotateSpeed * engine::Time::Delta(), axis);
   transformRotate->SetLocalRotation(glm::normalize(transformRotate->LocalRotation() * turn));
 }
@@ -46,7 +46,7 @@ void EnginessWheel::OnInit() {
 }
 
 void EnginessWheel::OnStartGame() {
-  _thisStartGame = true;
+  thisStartGame = true;
   onSpinStarted.Raise();
   engine::SetActiveIfSet(transShoot, true);
   if (pathFollowerController) {
@@ -63,7 +63,7 @@ void EnginessWheel::OnStartGame() {
 }
 
 void EnginessWheel::OnStartMove() {
-  _thisStartGame = false;
+  thisStartGame = false;
   transformWheel->SetParent(node);
   engine::SetActiveIfSet(transShoot, false);
   if (pathFollowerController) pathFollowerController->node->SetActive(false);

@@ -78,7 +78,7 @@ class EnginessWheel : public engine::Component {
   engine::Tween KickWheel(engine::Ref<engine::Node> pose, float duration, engine::Ease ease);
   engine::Tween SquashWheel();
 
-  bool _thisStartGame = false;  ///< The rotor spins.
+  bool thisStartGame = false;  ///< The rotor spins.
   engine::Tween _startAnimSequence;
   engine::Vec3 _wheelDefaultScale{1};
 };

@@ -17,7 +17,7 @@ void UISelectForce::OnEnable() {
     sliderForce->minValue = 0;
     sliderForce->maxValue = 1;
     sliderForce->wholeNumbers = false;
-    _launched = false;
+    launched = false;
     ResetHandDragStateForSession();
     ShowHandDrag(true);
     ShowSlider(true);
@@ -26,14 +26,14 @@ void UISelectForce::OnEnable() {
 }
 
 void UISelectForce::OnDisable() {
-  _sliderLoopTween.Kill();
-  _moveWheelTween.Kill();
+  sliderLoopTween.Kill();
+  moveWheelTween.Kill();
 }
 
 void UISelectForce::StartSwing() {
-  if (!sliderForce || _launched || _sliderLoopTween) return;
+  if (!sliderForce || launched || sliderLoopTween) return;
   const auto show = [slider = sliderForce](float value) { slider->SetValue(value); };
-  _sliderLoopTween =
+  sliderLoopTween =
       engine::tween::Value(sliderForce, 0.0f, 1.0f, std::max(loopDuration, 0.1f), show)
           .SetEase(loopCurve)
           .SetLoops(engine::kForever, engine::LoopType::Yoyo);
@@ -45,24 +45,24 @@ void UISelectForce::ShowSlider(bool show) {
 
 void UISelectForce::OnPointerDown(const engine::PointerEvent&) {
   const auto run = GameQuorvaneController::Instance();
-  _wheelMover = run->wheelController->WheelMoverController;
-  _transMachineWheel = run->MachineWheel->node;
+  wheelMover = run->wheelController->WheelMoverController;
+  transMachineWheel = run->MachineWheel->node;
   ShowSlider(true);
 }
 
 void UISelectForce::OnDrag(const engine::PointerEvent& event) {
-  if (_launched || !_wheelMover) return;
+  if (launched || !wheelMover) return;
   TryHideHandDragOnceOnDrag();
   MoveLateralByScreenDelta(event.delta.x);
 }
 
 void UISelectForce::OnPointerUp(const engine::PointerEvent&) {
-  if (std::exchange(_launched, true)) return;
+  if (std::exchange(launched, true)) return;
   ResetHandDragStateForSession();
-  _sliderLoopTween.Kill();
+  sliderLoopTween.Kill();
 
   const float multiplier = ResolveMultiplier(sliderForce ? sliderForce->Value() : 0.5f);
-  if (_wheelMover) _wheelMover->LaunchWithSpeedMultiplier(multiplier);
+  if (wheelMover) wheelMover->LaunchWithSpeedMultiplier(multiplier);
   ShowSlider(false);
   node->SetActive(false);
 }
@@ -74,13 +74,12 @@ float UISelectForce::ResolveMultiplier(float value) const {
 }
 
 void UISelectForce::MoveLateralByScreenDelta(float deltaX) {
-  if (!_transMachineWheel) return;
+  if (!transMachineWheel) return;
   const float x =
-      engine::Clamp(_transMachineWheel->Position().x + dragSensitivity * deltaX, mapMinX, mapMaxX);
-  _moveWheelTween.Kill();
-  _moveWheelTween =
-      engine::tween::MoveX(_transMachineWheel, x, std::max(lateralMoveDuration, 0.01f))
-          .SetEase(lateralMoveEase);
+      engine::Clamp(transMachineWheel->Position().x + dragSensitivity * deltaX, mapMinX, mapMaxX);
+  moveWheelTween.Kill();
+  moveWheelTween = engine::tween::MoveX(transMachineWheel, x, std::max(lateralMoveDuration, 0.01f))
+                       .SetEase(lateralMoveEase);
 }
 
 void UISelectForce::TryHideHandDragOnceOnDrag() {

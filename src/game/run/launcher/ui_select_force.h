@@ -58,10 +58,10 @@ class UISelectForce : public engine::Component, public engine::PointerListener {
   void StartSwing();
   void ShowSlider(bool show);
 
-  engine::Ref<WheelMoverController> _wheelMover;
-  engine::Ref<engine::Node> _transMachineWheel;
-  engine::Tween _sliderLoopTween;
-  engine::Tween _moveWheelTween;
-  bool _launched = false;
+  engine::Ref<WheelMoverController> wheelMover;
+  engine::Ref<engine::Node> transMachineWheel;
+  engine::Tween sliderLoopTween;
+  engine::Tween moveWheelTween;
+  bool launched = false;
   bool _hidHandDragThisTouch = false;
 };

@@ -8,25 +8,25 @@ void PathFollower::Start() {
 
 void PathFollower::Update() {
   if (!pathComponent) return;
-  _distanceTravelled += speed * engine::Time::Delta();
+  distanceTravelled += speed * engine::Time::Delta();
   SyncTransformToPath();
 }
 
 void PathFollower::OnPathChanged() {
-  _distanceTravelled = pathComponent->ClosestDistance(node->Position());
+  distanceTravelled = pathComponent->ClosestDistance(node->Position());
 }
 
 void PathFollower::SetDistanceAlongPath(float distanceAlongPath) {
-  _distanceTravelled = std::max(distanceAlongPath, 0.0f);
+  distanceTravelled = std::max(distanceAlongPath, 0.0f);
   SyncTransformToPath();
 }
 
 void PathFollower::AdvanceDistance(float deltaDistance) {
-  SetDistanceAlongPath(_distanceTravelled + std::max(deltaDistance, 0.0f));
+  SetDistanceAlongPath(distanceTravelled + std::max(deltaDistance, 0.0f));
 }
 
 void PathFollower::SyncTransformToPath() {
   if (!pathComponent) return;
-  node->SetPose(pathComponent->PointAt(_distanceTravelled, endOfPathInstruction),
-                pathComponent->RotationAt(_distanceTravelled, endOfPathInstruction));
+  node->SetPose(pathComponent->PointAt(distanceTravelled, endOfPathInstruction),
+                pathComponent->RotationAt(distanceTravelled, endOfPathInstruction));
 }

@@ -10,7 +10,7 @@ class PathFollower : public engine::Component {
   float speed = 5;  ///< Units per second.
 
   float Speed() const { return speed; }
-  float DistanceTravelled() const { return _distanceTravelled; }
+  float DistanceTravelled() const { return distanceTravelled; }
 
   void SetDistanceAlongPath(float distanceAlongPath);
   /// Never backwards.
@@ -22,5 +22,5 @@ class PathFollower : public engine::Component {
   void Update() override;
   void OnPathChanged();
 
-  float _distanceTravelled = 0;
+  float distanceTravelled = 0;
 };

@@ -28,11 +28,11 @@ int HighestConfiguredLevel(const Quorvane::LevelLoader& loader) {
 void WheelController::InitWheel() {
   _endGameTriggered = false;
   WheelMoverController->InitMoverWheel(this);
-  _numbGearCollect = 0;
+  numbGearCollect = 0;
 }
 
 void WheelController::AddGearClaim(int gear) {
-  _numbGearCollect = engine::SaturatingAdd(_numbGearCollect, gear);
+  numbGearCollect = engine::SaturatingAdd(numbGearCollect, gear);
 }
 
 void WheelController::OnEndGame() {
@@ -63,7 +63,7 @@ Quorvane::EndGame::EndgameRunInput WheelController::MeasureRun() const {
       .WheelLevelStored = Quorvane::TireStatController::Instance()->GetTireLevel(),
       .RunDistanceMeters = distance,
       .MaxDistanceMeters = track->MaxDistaneMap(),
-      .GearsCollectedInRun = _numbGearCollect,
+      .GearsCollectedInRun = numbGearCollect,
       .IsHighScore =
           !LevelHelper::GetLevelPass(level) && distance > LevelHelper::GetCurrentLevelHighScore(),
       .IsLevelUp = distance > track->MaxDistaneMap(),

@@ -12,7 +12,7 @@ class WheelController : public engine::Component {
 
   /// Of the last run that has ended.
   Quorvane::EndGame::EndgameRunInput EndgameRunInput() const { return _endgameRunInput; }
-  int NumbGearCollect() const { return _numbGearCollect; }
+  int NumbGearCollect() const { return numbGearCollect; }
 
   void InitWheel();
   void AddGearClaim(int gear);
@@ -26,6 +26,6 @@ class WheelController : public engine::Component {
   Quorvane::EndGame::EndgameRunInput MeasureRun() const;
 
   Quorvane::EndGame::EndgameRunInput _endgameRunInput;
-  int _numbGearCollect = 0;
+  int numbGearCollect = 0;
   bool _endGameTriggered = false;
 };

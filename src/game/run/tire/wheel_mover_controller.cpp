@@ -64,8 +64,8 @@ void WheelMoverController::Start() {
 }
 
 void WheelMoverController::OnDisable() {
-  _timeScaleTween.Kill();
-  _meshWheelScaleTween.Kill();
+  timeScaleTween.Kill();
+  meshWheelScaleTween.Kill();
   SetTimeScale(1);
 }
 
@@ -90,11 +90,11 @@ void WheelMoverController::InitMoverWheel(Ref<WheelController> wheel) {
   _wheelController = wheel;
   Run()->MachineWheel->OnInit();
 
-  _isStop = true;
-  _isScaleTime = false;
+  isStop = true;
+  isScaleTime = false;
   // A slow motion must give back the true step before that is remembered.
-  _timeScaleTween.Kill();
-  _defaultFixedDeltaTime = Time::FixedStep();
+  timeScaleTween.Kill();
+  defaultFixedDeltaTime = Time::FixedStep();
   ToggleTransMeshSpeed(false);
 
   colliderWheel->SetEnabled(true);
@@ -124,7 +124,7 @@ void WheelMoverController::StartMove() {
   engine::Audio::PlaySound(SoundType::Shoot_Wheel_Release);
   Haptics::Play(HapticKind::Warning);
   ToggleTransMeshSpeed(true);
-  _isStop = false;
+  isStop = false;
   wheelBody->SetKinematic(false);
   GameManager::Instance()->SetActiveCamera(Quorvane::CameraType::Flying);
   GameManager::Instance()->ToggleFxSpeed(true);
@@ -134,11 +134,11 @@ void WheelMoverController::Update() {
   if (engine::Input::KeyWentDown(launchKey)) StartMove();
   UpdateTextSpeed();
 
-  if (!_isScaleTime) return;
-  _timeResetScaleTime += Time::Delta();
-  if (_timeResetScaleTime > kSlowMotionCooldown) {
-    _isScaleTime = false;
-    _timeResetScaleTime = 0;
+  if (!isScaleTime) return;
+  timeResetScaleTime += Time::Delta();
+  if (timeResetScaleTime > kSlowMotionCooldown) {
+    isScaleTime = false;
+    timeResetScaleTime = 0;
   }
 }
 
@@ -146,7 +146,7 @@ void WheelMoverController::FixedUpdate() {
   if (!_wheelController) return;  // No level yet.
 
   CheckOutRange();
-  if (_isStop) {
+  if (isStop) {
     // The club moves a tire that has no velocity yet; that is no rest.
     const bool rests =
         !wheelBody->IsKinematic() && glm::length(wheelBody->Velocity()) <= kRestSpeed;
@@ -167,7 +167,7 @@ void WheelMoverController::CheckOutRange() {
 }
 
 void WheelMoverController::OnStartStop() {
-  if (std::exchange(_isStop, true)) return;
+  if (std::exchange(isStop, true)) return;
   Run()->ActionWheelStartStop.Raise();
   wheelBody->SetConstraints(engine::Freeze::None);
   colliderIconWheel->SetTrigger(false);
@@ -231,12 +231,12 @@ void WheelMoverController::AddGear(Ref<ObstacleBase> obstacle) {
 }
 
 void WheelMoverController::HightLightTime() {
-  if (std::exchange(_isScaleTime, true)) return;
-  _timeScaleTween.Kill();
+  if (std::exchange(isScaleTime, true)) return;
+  timeScaleTween.Kill();
 
   const float slowest = engine::Clamp(highlightMinTimeScale, 0.05f, 1.0f);
   const auto apply = [this](float scale) { SetTimeScale(scale); };
-  _timeScaleTween =
+  timeScaleTween =
       engine::Sequence(this)
           .Append(engine::tween::Value(this, Time::Scale(), slowest, highlightInDuration, apply))
           .AppendInterval(highlightHoldDuration)
@@ -247,12 +247,12 @@ void WheelMoverController::HightLightTime() {
 
 void WheelMoverController::SetTimeScale(float scale) {
   Time::SetScale(scale);
-  if (_defaultFixedDeltaTime) Time::SetFixedStep(*_defaultFixedDeltaTime * scale);
+  if (defaultFixedDeltaTime) Time::SetFixedStep(*defaultFixedDeltaTime * scale);
 }
 
 void WheelMoverController::UpdateTextSpeed() {
   tranMeshSpeed->SetRotation(engine::kIdentity);
-  const float shown = _isStop ? glm::length(wheelBody->Velocity()) * 3.6f : startSpeed;
+  const float shown = isStop ? glm::length(wheelBody->Velocity()) * 3.6f : startSpeed;
   textMeshSpeed->SetText(fmt::format("{}km/h", engine::RoundToInt(shown)));
 }
 
@@ -272,26 +272,26 @@ void WheelMoverController::WheelVibrateTween() {
   if (!MeshWheel) return;
   const auto look = MeshWheel->node;
   // Halfway through another tween the scale is not one to come back to.
-  if (!_meshWheelScaleTween) _restScale = look->LocalScale();
-  _meshWheelScaleTween.Kill();
+  if (!meshWheelScaleTween) _restScale = look->LocalScale();
+  meshWheelScaleTween.Kill();
 
   const Vec3 squashed = _restScale * Vec3(wheelVibrateSquashX, wheelVibrateSquashY, 1);
-  _meshWheelScaleTween = engine::Sequence(look)
-                             .Append(engine::tween::Scale(look, squashed, wheelVibrateDownDuration)
-                                         .SetEase(wheelVibrateDownEase))
-                             .Append(engine::tween::Scale(look, _restScale, wheelVibrateUpDuration)
-                                         .SetEase(wheelVibrateUpEase))
-                             .SetUnscaled();
+  meshWheelScaleTween = engine::Sequence(look)
+                            .Append(engine::tween::Scale(look, squashed, wheelVibrateDownDuration)
+                                        .SetEase(wheelVibrateDownEase))
+                            .Append(engine::tween::Scale(look, _restScale, wheelVibrateUpDuration)
+                                        .SetEase(wheelVibrateUpEase))
+                            .SetUnscaled();
 }
 
 void WheelMoverController::WheelScaleUpTween() {
   const auto stats = TireStatController::Instance();
   if (!MeshWheel || !stats) return;
-  _meshWheelScaleTween.Kill();
+  meshWheelScaleTween.Kill();
   _restScale = Vec3(std::max(stats->GetFinalTireSize(), 0.0001f));
-  _meshWheelScaleTween = engine::tween::Scale(MeshWheel->node, _restScale, wheelScaleUpDuration)
-                             .SetEase(engine::Ease::InOutBack)
-                             .SetUnscaled();
+  meshWheelScaleTween = engine::tween::Scale(MeshWheel->node, _restScale, wheelScaleUpDuration)
+                            .SetEase(engine::Ease::InOutBack)
+                            .SetUnscaled();
 }
 
 float WheelMoverController::GetSizeT01() const {

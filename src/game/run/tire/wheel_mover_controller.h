@@ -78,7 +78,7 @@ class WheelMoverController : public engine::Component, public engine::ContactLis
   engine::Ref<engine::RigidBody> WheelBody() const { return wheelBody; }
   float StartSpeed() const { return startSpeed; }
   /// Not being carried forward: before the launch, and from the slow-down on.
-  bool IsStop() const { return _isStop; }
+  bool IsStop() const { return isStop; }
 
   /// Puts the tire back on the launcher.
   void InitMoverWheel(engine::Ref<WheelController> wheel);
@@ -127,11 +127,11 @@ class WheelMoverController : public engine::Component, public engine::ContactLis
   float GetVelocityAcceptReductionByFinalSize(float finalSize, float velocityAccept) const;
 
   engine::Ref<WheelController> _wheelController;
-  bool _isStop = false;
-  bool _isScaleTime = false;  ///< A slow motion began less than 2 s ago.
-  float _timeResetScaleTime = 0;
-  std::optional<float> _defaultFixedDeltaTime;  ///< Known from the first level on.
-  engine::Tween _timeScaleTween;
-  engine::Tween _meshWheelScaleTween;
-  engine::Vec3 _restScale{1};  ///< Where `_meshWheelScaleTween` ends.
+  bool isStop = false;
+  bool isScaleTime = false;  ///< A slow motion began less than 2 s ago.
+  float timeResetScaleTime = 0;
+  std::optional<float> defaultFixedDeltaTime;  ///< Known from the first level on.
+  engine::Tween timeScaleTween;
+  engine::Tween meshWheelScaleTween;
+  engine::Vec3 _restScale{1};  ///< Where `meshWheelScaleTween` ends.
 };

@@ -11,9 +11,9 @@ engine::Template D_WheelTrail::GetTrail(int level) const {
 
 void WheelTrailController::RefreshTrail() {
   const int level = engine::SaturatingAdd(Merge::MergeDataManager::GetCurrentHighestTier(), -1);
-  if (std::exchange(_currentTrailLevel, level) == level) return;
-  engine::Destroy(_currentTrail);
-  _currentTrail = dataTrail->GetTrail(level).Instantiate(trailContainer);
+  if (std::exchange(currentTrailLevel, level) == level) return;
+  engine::Destroy(currentTrail);
+  currentTrail = dataTrail->GetTrail(level).Instantiate(trailContainer);
 }
 
 }  // namespace Kelvro::Tire

@@ -28,8 +28,8 @@ class WheelTrailController : public engine::Component {
   void RefreshTrail();
 
  private:
-  int _currentTrailLevel = -1;
-  engine::Ref<engine::Node> _currentTrail;
+  int currentTrailLevel = -1;
+  engine::Ref<engine::Node> currentTrail;
 };
 
 }  // namespace Kelvro::Tire

@@ -6,8 +6,8 @@ using engine::Vec2;
 void AutoSizeLayoutScrollFlow::UpdateLayout(bool isRepeat, bool isRecursive) {
   LayOut(isRecursive);
   if (!isRepeat) return;
-  _unpateRoutine.Stop();
-  if (node->ActiveInScene()) _unpateRoutine = StartRoutine(Repeat(isRecursive));
+  unpateRoutine.Stop();
+  if (node->ActiveInScene()) unpateRoutine = StartRoutine(Repeat(isRecursive));
 }
 
 void AutoSizeLayoutScrollFlow::Update() {

@@ -25,5 +25,5 @@ class AutoSizeLayoutScrollFlow : public engine::Component {
   void LayOut(bool isRecursive);
   engine::Routine Repeat(bool isRecursive);
 
-  engine::RoutineHandle _unpateRoutine;
+  engine::RoutineHandle unpateRoutine;
 };

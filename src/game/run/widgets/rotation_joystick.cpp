@@ -29,15 +29,15 @@ Vec2 RotationJoystick::GetDelta() {
       if (touch.phase == TouchPhase::Ended) {
         Reset();
       } else if (touch.phase == TouchPhase::Moved) {
-        delta = NormalizeDelta(touch.position - _lastPosition);
-        _lastPosition = touch.position;
+        delta = NormalizeDelta(touch.position - lastPosition);
+        lastPosition = touch.position;
       }
       return delta;
     }
     if (_fingerId == kNoFinger && touch.phase == TouchPhase::Began && IsInside(touch.position)) {
       isPointerDown = true;
       _fingerId = touch.fingerId;
-      _lastPosition = touch.position;
+      lastPosition = touch.position;
       return delta;
     }
   }
@@ -48,7 +48,7 @@ Vec2 RotationJoystick::GetDelta() {
 void RotationJoystick::Reset() {
   engine::AppLocal<Reading>() = {};
   _fingerId = kNoFinger;
-  _lastPosition = {};
+  lastPosition = {};
 }
 
 bool RotationJoystick::IsInside(Vec2 screenPoint) const {

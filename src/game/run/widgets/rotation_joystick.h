@@ -25,5 +25,5 @@ class RotationJoystick : public engine::Component, public SceneSingleton<Rotatio
   static engine::Vec2 NormalizeDelta(engine::Vec2 pixels);
 
   int _fingerId = kNoFinger;
-  engine::Vec2 _lastPosition;  ///< Pixels.
+  engine::Vec2 lastPosition;  ///< Pixels.
 };

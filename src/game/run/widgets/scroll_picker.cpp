@@ -22,14 +22,14 @@ float ScrollPicker::MouseScroll() const {
 }
 
 void ScrollPicker::OnBeginDrag(const engine::PointerEvent&) {
-  _isDragging = true;
+  isDragging = true;
   RestartDrag();
 }
 
 void ScrollPicker::Measure() {
   _middle = node->Get<engine::RectTransform>()->Size().y / 2;
   contentSize->topPad = contentSize->bottomPad = _middle - heightTemplate / 2;
-  _countCheck = Clamp(engine::CeilToInt(2 * _middle / heightTemplate), 0, kMostItemsInView);
+  countCheck = Clamp(engine::CeilToInt(2 * _middle / heightTemplate), 0, kMostItemsInView);
 }
 
 void ScrollPicker::Fill(int count, bool endless, int firstTarget,
@@ -37,13 +37,13 @@ void ScrollPicker::Fill(int count, bool endless, int firstTarget,
   Measure();
   for (const auto& child : contentTarget->node->Children()) engine::DestroyNow(child);
   _items.clear();
-  _isInitialized = false;
-  _currentCenter = 0;
-  _countTotal = count;
+  isInitialized = false;
+  currentCenter = 0;
+  countTotal = count;
   _endless = endless && count > 0;
 
   // An endless column has enough copies at both ends to fill half the view.
-  const int half = _countCheck / 2 + 1;
+  const int half = countCheck / 2 + 1;
   const int copies = !_endless ? 0 : half < count ? half : (half + count - 1) / count * count;
   if (_endless) isElastic = false;
   const int padCount = std::min(copies, count);
@@ -54,8 +54,8 @@ void ScrollPicker::Fill(int count, bool endless, int firstTarget,
 
   contentSize->UpdateLayout(true, false);
   // A template that is missing has logged its error, and the picker stays still.
-  _isInitialized = count > 0 && ItemCount() == count + 2 * copies;
-  if (_isInitialized) DrawVisibleItems();
+  isInitialized = count > 0 && ItemCount() == count + 2 * copies;
+  if (isInitialized) DrawVisibleItems();
 }
 
 engine::Ref<engine::RectTransform> ScrollPicker::AddItem(const engine::Template& source,
@@ -70,14 +70,14 @@ engine::Ref<engine::RectTransform> ScrollPicker::AddItem(const engine::Template&
 }
 
 void ScrollPicker::Update() {
-  const float scroll = isCanUseMouseWheel && _isInArea ? MouseScroll() : 0;
-  _isDragging = scroll != 0 || (_isDragging && Input::PointerHeld());
+  const float scroll = isCanUseMouseWheel && isInArea ? MouseScroll() : 0;
+  isDragging = scroll != 0 || (isDragging && Input::PointerHeld());
   if (std::exchange(initTest, false)) InitializeFromTestData();
-  if (!_isInitialized) return;
+  if (!isInitialized) return;
 
   if (scroll != 0) {
     DragByWheel(isInvertMouseWheel ? -scroll : scroll);
-  } else if (_isDragging) {
+  } else if (isDragging) {
     DragByPointer();
   } else {
     Coast();
@@ -102,11 +102,11 @@ void ScrollPicker::DragByWheel(float scroll) {
 }
 
 void ScrollPicker::DragByPointer() {
-  const float pulled = PointerHeight() - _startPosMouse;
-  const float target = _startPosContent + pulled;
+  const float pulled = PointerHeight() - startPosMouse;
+  const float target = startPosContent + pulled;
   if (isElastic && IsPastAnEnd(Scrolled())) {
     _inertia = 0;
-    ScrollTo(_startPosContent + pulled * Give());
+    ScrollTo(startPosContent + pulled * Give());
   } else {
     _inertia = target - Scrolled();
     ScrollTo(isElastic ? target : Clamp(target, 0.0f, FarEnd()));
@@ -130,20 +130,20 @@ void ScrollPicker::Coast() {
 
 void ScrollPicker::Wrap() {
   const auto jump = [this](float turns, int firstLeftBehind) {
-    ScrollTo(Scrolled() + turns * heightTemplate * float(_countTotal));
-    for (int index = 0; index < _countTotal; ++index) BlankItem(firstLeftBehind + index);
+    ScrollTo(Scrolled() + turns * heightTemplate * float(countTotal));
+    for (int index = 0; index < countTotal; ++index) BlankItem(firstLeftBehind + index);
     RestartDrag();
   };
   if (Scrolled() < _middle) jump(1, 0);
-  if (Scrolled() > FarEnd() - _middle) jump(-1, ItemCount() - _countTotal);
+  if (Scrolled() > FarEnd() - _middle) jump(-1, ItemCount() - countTotal);
 }
 
 void ScrollPicker::DrawVisibleItems() {
   const float y = Scrolled();
-  _currentCenter = Clamp(engine::RoundToInt(y / heightTemplate), 0, ItemCount() - 1);
+  currentCenter = Clamp(engine::RoundToInt(y / heightTemplate), 0, ItemCount() - 1);
   const float reach = _middle + heightTemplate / 2;
   const int first = Clamp(engine::CeilToInt((y - reach) / heightTemplate), 0, ItemCount());
-  for (int index = first; index <= std::min(first + _countCheck, ItemCount() - 1); ++index) {
+  for (int index = first; index <= std::min(first + countCheck, ItemCount() - 1); ++index) {
     const float above = _middle + y + _items[index]->AnchoredPosition().y;
     DrawItem(index, Clamp01(1 - std::abs(above) / (_middle - padding)), above > 0);
   }
@@ -151,13 +151,13 @@ void ScrollPicker::DrawVisibleItems() {
 
 void ScrollPicker::Snap() {
   _inertia = 0;
-  const float target = -_items[_currentCenter]->AnchoredPosition().y - _middle;
+  const float target = -_items[currentCenter]->AnchoredPosition().y - _middle;
   ScrollTo(engine::Lerp(Scrolled(), target, speedLerp * Time::Delta()));
 }
 
 void ScrollPicker::RestartDrag() {
-  _startPosMouse = PointerHeight();
-  _startPosContent = Scrolled();
+  startPosMouse = PointerHeight();
+  startPosContent = Scrolled();
 }
 
 float ScrollPicker::FadeAt(float closeness, float pad) {

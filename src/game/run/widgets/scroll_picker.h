@@ -42,16 +42,16 @@ class ScrollPicker : public engine::Component, public engine::PointerListener {
 
   bool TakesDrags() const override { return true; }
   void OnBeginDrag(const engine::PointerEvent&) override;
-  void OnDrop(const engine::PointerEvent&) override { _isDragging = false; }
-  void OnPointerEnter(const engine::PointerEvent&) override { _isInArea = true; }
-  void OnPointerExit(const engine::PointerEvent&) override { _isInArea = false; }
+  void OnDrop(const engine::PointerEvent&) override { isDragging = false; }
+  void OnPointerEnter(const engine::PointerEvent&) override { isInArea = true; }
+  void OnPointerExit(const engine::PointerEvent&) override { isInArea = false; }
 
  protected:
   /// Replaces the items; `addItem` makes the one for an index of the data, through `AddItem`.
   void Fill(int count, bool endless, int firstTarget, const std::function<void(int)>& addItem);
   engine::Ref<engine::RectTransform> AddItem(const engine::Template& source, int dataIndex);
   /// The place in the column of the item at the middle.
-  int CurrentCenter() const { return _currentCenter; }
+  int CurrentCenter() const { return currentCenter; }
 
   /// An opacity that is 0 up to a closeness of `pad` and 1 at the middle.
   static float FadeAt(float closeness, float pad);
@@ -84,15 +84,15 @@ class ScrollPicker : public engine::Component, public engine::PointerListener {
   float PointerHeight() const;
 
   std::vector<engine::Ref<engine::RectTransform>> _items;
-  bool _isInitialized = false;
+  bool isInitialized = false;
   bool _endless = false;
-  bool _isDragging = false;
-  bool _isInArea = false;
+  bool isDragging = false;
+  bool isInArea = false;
   float _inertia = 0;
-  float _startPosContent = 0;
-  float _startPosMouse = 0;
+  float startPosContent = 0;
+  float startPosMouse = 0;
   float _middle = 0;
-  int _countCheck = 4;  ///< Items in view.
-  int _countTotal = 0;  ///< Items without the copies of an endless column.
-  int _currentCenter = 0;
+  int countCheck = 4;  ///< Items in view.
+  int countTotal = 0;  ///< Items without the copies of an endless column.
+  int currentCenter = 0;
 };

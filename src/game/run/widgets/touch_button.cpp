@@ -5,16 +5,16 @@ void TouchButton::ChangeTargetImage(engine::SpritePtr icon) {
 }
 
 void TouchButton::OnPointerDown(const engine::PointerEvent& event) {
-  _touchID = event.pointerId;
-  _buttonIsHold = true;
+  touchID = event.pointerId;
+  m_buttonIsHold = true;
   ShowColor(pressedColor);
   onClick.Raise();
 }
 
 void TouchButton::OnPointerUp(const engine::PointerEvent& event) {
-  if (event.pointerId == _touchID) {
-    _buttonIsHold = false;
-    _touchID = kNoTouch;
+  if (event.pointerId == touchID) {
+    m_buttonIsHold = false;
+    touchID = kNoTouch;
   }
   ShowColor(normalColor);
   onReleased.Raise();
@@ -26,9 +26,9 @@ void TouchButton::OnEnable() {
 }
 
 void TouchButton::ClearState() {
-  _buttonIsHold = false;
-  _buttonWasHold = false;
-  _touchID = kNoTouch;
+  m_buttonIsHold = false;
+  m_buttonWasHold = false;
+  touchID = kNoTouch;
 }
 
 void TouchButton::ShowColor(engine::Color color) const {

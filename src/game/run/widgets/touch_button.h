@@ -14,13 +14,13 @@ class TouchButton : public engine::Component, public engine::PointerListener {
   engine::Event<> onReleased;
 
   /// A flag for whoever polls the button, which itself goes on working.
-  bool IsDisabled() const { return _isDisabled; }
-  void SetIsDisabled(bool disabled) { _isDisabled = disabled; }
+  bool IsDisabled() const { return isDisabled; }
+  void SetIsDisabled(bool disabled) { isDisabled = disabled; }
 
-  bool IsHold() const { return _buttonIsHold; }
+  bool IsHold() const { return m_buttonIsHold; }
   // Each of these is true for one frame.
-  bool IsPressed() const { return _buttonIsHold && !_buttonWasHold; }
-  bool IsReleased() const { return !_buttonIsHold && _buttonWasHold; }
+  bool IsPressed() const { return m_buttonIsHold && !m_buttonWasHold; }
+  bool IsReleased() const { return !m_buttonIsHold && m_buttonWasHold; }
 
   void ChangeTargetImage(engine::SpritePtr icon);
 
@@ -32,12 +32,12 @@ class TouchButton : public engine::Component, public engine::PointerListener {
 
   void OnEnable() override;
   void OnDisable() override { ClearState(); }
-  void LateUpdate() override { _buttonWasHold = _buttonIsHold; }
+  void LateUpdate() override { m_buttonWasHold = m_buttonIsHold; }
   void ClearState();
   void ShowColor(engine::Color color) const;
 
-  bool _buttonIsHold = false;
-  bool _buttonWasHold = false;
-  int _touchID = kNoTouch;
-  bool _isDisabled = false;
+  bool m_buttonIsHold = false;
+  bool m_buttonWasHold = false;
+  int touchID = kNoTouch;
+  bool isDisabled = false;
 };
