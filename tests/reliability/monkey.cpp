@@ -1,7 +1,6 @@
 #include "reliability/monkey.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/core/enum_names.h"
 #include "engine/input/input.h"
@@ -104,6 +103,9 @@ void Monkey::Act() {
       {10, [](Monkey& m) { m.UpsetServices(); }, false},
       {1, [](Monkey& m) { m.RelaunchInTrouble(); }, false}};
 
+  // Little can be done to an ad until its countdown ends.
+  if (Seen().size() == 1 && Seen()[0].name == "Sandbox.Ad" && _random.Chance(0.5f)) Wait(1.5);
+
   int total = 0;
   const Habit* chosen = kHabits;
   for (const Habit& habit : kHabits) {
@@ -160,7 +162,7 @@ void Monkey::FindWayTo(std::string_view goal) {
 }
 
 void Monkey::Relaunch() {
-  Record("relaunch");
+  Note("relaunch");
   Finish();
   ++options.seed;
   Launch();
@@ -185,7 +187,11 @@ void Monkey::OnLaunched() {
 
 void Monkey::Record(const std::string& command) {
   if (_setup.scripted) _script += command + '\n';
-  if (IsLogShown()) engine::Log::Info("[Monkey] {} {}: {}", _frames, game->State(), command);
+  Note(command);
+}
+
+void Monkey::Note(const std::string& step) const {
+  if (IsLogShown()) engine::Log::Info("[Monkey] {} {}: {}", _frames, game->State(), step);
 }
 
 void Monkey::Fail(std::string_view what) const {
@@ -248,7 +254,22 @@ Vec2 Monkey::AnyPoint() {
   return engine::Screen::Size() * Vec2{_random.Range(-0.05f, 1.05f), _random.Range(-0.05f, 1.05f)};
 }
 
-Vec2 Monkey::AnyTarget() { return Seen().empty() ? AnyPoint() : _random.Pick(Seen()).point; }
+/// Prefers what it has tried least.
+Vec2 Monkey::AnyTarget() {
+  const Target* chosen = nullptr;
+  float total = 0;
+  for (const Target& target : Seen()) {
+    // The counters are on every screen, and it would spend its life in their offers.
+    if (target.name.starts_with("Hud.Shop.") && _random.Chance(0.98f)) continue;
+    const float weight = 1 / static_cast<float>(1 + _timesAimedAt[target.name]);
+    total += weight;
+    if (_random.Range(0.0f, total) <= weight) chosen = &target;
+  }
+  if (!chosen) return AnyPoint();
+  ++_timesAimedAt[chosen->name];
+  Note("aims at " + chosen->name);
+  return chosen->point;
+}
 
 void Monkey::Pause() {
   Record("pause");
@@ -270,7 +291,7 @@ void Monkey::JumpClock() {
 /// Lands in the same frame as the first finger, or while that one holds something.
 void Monkey::UseSecondFinger() {
   const Vec2 point = AnyTarget();
-  Record(fmt::format("second finger {} {}", point.x, point.y));
+  Note(fmt::format("second finger {} {}", point.x, point.y));
   InputFeed::Down(1, point);
   _fingerDown ? Wait(0) : Down(AnyTarget());
   InputFeed::Up(1);
@@ -281,7 +302,7 @@ void Monkey::Resize() {
   constexpr engine::IVec2 kSizes[] = {
       {540, 960}, {540, 1200}, {768, 1024}, {180, 320}, {1920, 1080}};
   const engine::IVec2 size = _random.Pick(kSizes);
-  Record(fmt::format("resize {} {}", size.x, size.y));
+  Note(fmt::format("resize {} {}", size.x, size.y));
   engine::Screen::Resize(size);
 }
 
@@ -292,7 +313,7 @@ void Monkey::RelaunchInTrouble() {
 
 void Monkey::UpsetServices() {
   using Sandbox = services::sandbox::SandboxOptions;
-  Record("upset the services");
+  Note("upset the services");
   Sandbox& sandbox = Sandbox::Current();
   for (bool* works : {&sandbox.online, &sandbox.adFill, &sandbox.rewardedFill, &sandbox.adDisplay,
                       &sandbox.nativeAds, &sandbox.billing, &sandbox.analytics}) {

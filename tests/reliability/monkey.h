@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,7 @@ class Monkey : private app::Pilot {
 
   void OnLaunched() override;
   void Record(const std::string& command);
+  void Note(const std::string& step) const;
   [[noreturn]] void Fail(std::string_view what) const;
 
   void Down(engine::Vec2 point);
@@ -81,6 +83,7 @@ class Monkey : private app::Pilot {
   std::string _fault;  ///< The first.
   int64_t _frames = 0;
   std::vector<app::Driver::Target> _seen;
+  std::map<std::string, int> _timesAimedAt;
   int64_t _nextLook = 0;  ///< A frame.
   bool _fingerDown = false;
 };

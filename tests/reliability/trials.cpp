@@ -47,5 +47,5 @@ void ExpectToSurvive(const std::function<void()>& body) {
     body();
   });
   EXPECT_EQ(child.Wait(), 0) << child.Errors();
-  std::fputs(child.Output().c_str(), stdout);
+  if (std::getenv("QUORVANE_TEST_LOG")) std::fputs(child.Errors().c_str(), stderr);
 }

@@ -45,14 +45,16 @@ class OpenFile {
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-  constexpr uintmax_t kLargestFile = 64 << 20;
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(file, error);
-  if (error || size > kLargestFile) return std::nullopt;
+  constexpr std::streamoff kLargestFile = 64 << 20;
+  if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored))
+    return std::nullopt;
+  // Measured once it is open, since another file may be renamed into its place meanwhile.
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = stream.tellg();
+  if (size < 0 || size > kLargestFile) return std::nullopt;
 
   std::string contents(size, '\0');
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream.read(contents.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  if (!stream.seekg(0).read(contents.data(), size)) return std::nullopt;
   return contents;
 }
 
