@@ -86,7 +86,7 @@ void AddSpeedLabel(WheelMoverController& mover) {
   text->SetLocalRotation(Euler(kChaseAngles));
   // Behind and beside the tire: off the road ahead, and off the trail.
   mover.OnVisualInited.Add(&mover, [text, look = mover.MeshWheel->node] {
-    text->SetLocalPosition({1.25f + 0.58f * look->LocalScale().y, 0.9f, -3.9f});
+    text->SetLocalPosition({1.3f + 0.48f * look->LocalScale().y, 0.9f, -3.9f});
   });
   mover.textMeshSpeed =
       text->Add<WorldLabel>(WorldLabel::Style{.height = 0.35f, .outlineColor = palette::kInk});

@@ -132,13 +132,13 @@ Model Whitewall() {
 }
 
 Model Millstone() {
-  const Color stone = Rgb(0xaab0b8);
+  const Color stone = Rgb(0xdcd8cc);
   const Color moss = Rgb(0x74c043);
   const Casing casing{.radius = 0.99f,
                       .hole = 0.5f,
                       .width = 0.84f,
                       .shoulder = 0.17f,
-                      .tread = Rgb(0x8b929e),
+                      .tread = Rgb(0xc8c2b2),
                       .wall = stone,
                       .sides = 9};
   const Model groove = Model().Flat({{0.5f, -0.05f}, {0.77f, 0.08f}, {0.5f, 0.05f}}, Rgb(0x5f6673),
