@@ -80,7 +80,7 @@ std::array<TrailStyle, kTireTierCount> Styles() {
        {.wings = kGold, .flames = 0x5cf58a, .rings = 0xffc400}},
       {1.6f,
        {0xff3c5a, 0xff9a24, 0xffe83c, 0x3ce07a, 0x2bb8ff, 0x9a4cff},
-       {Star, 60, {kPale, 0xfff3a8, 0xff9af0, 0x7ff0ff}},
+       {Star, 42, {kPale, 0xfff3a8, 0xff9af0, 0x7ff0ff}},
        {.wings = kPale, .rings = 0x7ff0ff}},
   }};
 }
@@ -111,9 +111,9 @@ void AddMotes(Ref<Node> parent, const TrailStyle& style) {
   std::vector<Color> colors(style.motes.colors.size());
   std::ranges::transform(style.motes.colors, colors.begin(), [](uint32_t hex) { return Rgb(hex); });
   AddStream(parent, {.rate = style.motes.rate,
-                     .spread = 10,
-                     .radius = style.width * 0.8f,
-                     .innerRadius = style.width * 0.4f,
+                     .spread = 6,
+                     .radius = style.width * 0.5f,
+                     .innerRadius = style.width * 0.25f,
                      .lifetime = {0.35f, 0.55f},
                      .speed = {6, 9},
                      .size = {size * 0.6f, size},
