@@ -54,7 +54,12 @@ void AddDrawn(Report& report, const std::string& where, const Samples& frames) {
 
 void Lobby(const Settings& settings, Report& report) {
   Session session(settings);
-  session.LaunchAsChampion(kLevel20);
+  // The first launch only makes the save: it draws nothing, so it warms nothing.
+  session.drawEvery = 0;
+  session.LaunchAsRegular(Session::Champion(kLevel20));
+  session.drawEvery = 1;
+  session.Launch();
+  session.WaitUntil([&] { return session.game->State() == "Lobby"; });
   AddDrawn(report, "lobby", session.Record([&] {
     for (const char* button : {"Upgrade.Speed.Coin", "Lobby.Settings", "Settings.Close"}) {
       session.Press(button);
@@ -76,7 +81,7 @@ Measure Flight(const std::string& world, int index) {
   return {world, [=](const Settings& settings, Report& report) {
             const int level = (index + 1) * kLevelsPerWorld;
             Session session(settings);
-            session.LaunchAsChampion(level - 1);
+            session.LaunchAsRegular(Session::Champion(level - 1));
             const Samples frames = session.Record([&] {
               session.PlayRun();
               session.Reach("End.NoThanks");
@@ -90,7 +95,7 @@ void Simulation(const Settings& settings, Report& report) {
   Session session(settings);
   session.drawEvery = 0;
   const auto fly = [&](int level) {
-    session.LaunchAsChampion(level);
+    session.LaunchAsRegular(Session::Champion(level));
     session.LaunchTire();
     return session.Record([&] { session.WaitForEnd(); });
   };
@@ -105,7 +110,7 @@ void Simulation(const Settings& settings, Report& report) {
 
 void Loading(const Settings& settings, Report& report) {
   Session session(settings);
-  session.LaunchAsChampion(kLevel20);
+  session.LaunchAsRegular(Session::Champion(kLevel20));
   const auto load = [&](int level) {
     const auto loader = Quorvane::GameManager::Instance()->levelLoader;
     const Stopwatch watch(settings.clock);
@@ -128,12 +133,13 @@ void Loading(const Settings& settings, Report& report) {
 void Memory(const Settings& settings, Report& report) {
   Session session(settings);
   session.drawEvery = 10;
-  session.LaunchAsChampion(0);
+  session.LaunchAsRegular(Session::Champion(0));
   for (int level = 0; level < kCampaignLevels; ++level) {
     session.PlayRun();
     session.RequireWin();
     session.ReturnToLobby();
     if (level % kLevelsPerWorld != 0) continue;
+    session.VisitWorkshop();
     session.VisitShop();
     session.VisitMaps();
   }

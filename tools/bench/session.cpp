@@ -40,15 +40,22 @@ void Session::OnLaunched() {
   };
 }
 
-void Session::LaunchAsChampion(int level) {
-  LaunchAsRegular({.level = level, .tier = content::kTireTierCount, .upgrades = 120});
+Session::Player Session::Champion(int level) {
+  return {.level = level, .tier = content::kTireTierCount, .upgrades = 120};
 }
 
 void Session::LaunchAsRegular(const Player& player) {
-  LaunchAs(player, {{"FirstTimePlay", 1},
-                    {"COMPLETE_MERGE_TUTORIAL", 1},
-                    {"Quorvane.Currency.Coin", 1'000'000},
-                    {"Quorvane.Currency.Gear", 1'000'000}});
+  engine::Prefs::Values save{{"FirstTimePlay", 1},
+                             {"FIRST_TIME_BOARD_INITIALIZED", 1},
+                             {"COMPLETE_MERGE_TUTORIAL", 1},
+                             {"Quorvane.Currency.Coin", 1'000'000},
+                             {"Quorvane.Currency.Gear", 1'000'000}};
+  // In pairs, from the highest tier down.
+  for (int spot = 0; spot < 14; ++spot) {
+    save[fmt::format("Spot_{}", spot)] =
+        fmt::format(R"({{"tireTier":{}}})", std::max(player.tier - spot / 2, 1));
+  }
+  LaunchAs(player, save);
 }
 
 Samples Session::Record(const engine::Action& steps) {
@@ -68,9 +75,8 @@ void Session::VisitShop() {
     game->Wait(0.3);
     for (const std::string& item : TargetsFrom("Shop.Item.")) {
       if (HasTarget(item)) game->Tap(item);
-      game->Wait(0.1);
+      game->Wait(0.3);
     }
-    SwipeUpAndDown();
   }
   Press("Shop.Close");
   Reach("Lobby.Play");
@@ -80,23 +86,21 @@ void Session::VisitMaps() {
   Press("Lobby.Maps");
   WaitFor("Maps.Close");
   game->Wait(0.5);
-  for (int swipe = 0; swipe < 3; ++swipe) SwipeUpAndDown();
+  for (int swipe = 0; swipe < 6; ++swipe) Swipe(0.2f, 0.8f);
+  for (int swipe = 0; swipe < 3; ++swipe) Swipe(0.8f, 0.2f);
   Press("Maps.Close");
   Reach("Lobby.Play");
 }
 
 void Session::VisitWorkshop() {
   Press("Lobby.Workshop");
-  for (int tire = 0; tire < 12; ++tire) {
-    Press("Workshop.Buy.Gear");
-    game->Wait(0.2);
-  }
-  for (const char* onto : {"Spot_2", "Spot_4", "Workshop.Bin"}) {
-    Reach("Spot_3");
-    game->Drag("Spot_3", onto);
-    game->Wait(1);
+  for (const auto& [from, to] : {std::pair("Spot_0", "Spot_1"), std::pair("Spot_2", "Spot_3"),
+                                 std::pair("Spot_4", "Workshop.Bin")}) {
     Press("Workshop.Buy.Gear");
     game->Wait(0.5);
+    Reach(from);
+    game->Drag(from, to);
+    game->Wait(2);
   }
   Press("Workshop.Home");
   Reach("Lobby.Play");
@@ -127,17 +131,15 @@ std::vector<std::string> Session::TargetsFrom(std::string_view prefix) const {
   return names;
 }
 
-void Session::SwipeUpAndDown() {
-  constexpr int kSteps = 10;
-  const Vec2 low = Vec2(options.size) * Vec2(0.5f, 0.25f);
-  const Vec2 high = Vec2(options.size) * Vec2(0.5f, 0.45f);
-  for (const auto& [from, to] : {std::pair(low, high), std::pair(high, low)}) {
-    game->Down(from);
-    for (int step = 1; step <= kSteps; ++step)
-      game->Move(engine::Lerp(from, to, float(step) / kSteps));
-    game->Up();
-    game->Wait(0.4);
-  }
+void Session::Swipe(float fromHeight, float toHeight) {
+  constexpr int kSteps = 12;
+  const auto at = [&](float share) {
+    return Vec2(options.size) * Vec2(0.5f, engine::Lerp(fromHeight, toHeight, share));
+  };
+  game->Down(at(0));
+  for (int step = 1; step <= kSteps; ++step) game->Move(at(float(step) / kSteps));
+  game->Up();
+  game->Wait(0.4);
 }
 
 }  // namespace bench

@@ -22,8 +22,9 @@ class Session : public app::Pilot {
 
   explicit Session(const Settings& settings);
 
-  /// Opens the lobby with a tire that breaks the wall of any campaign level.
-  void LaunchAsChampion(int level);
+  /// With a tire that breaks the wall of any campaign level.
+  static Player Champion(int level);
+  /// Opens the lobby with a full purse and a board that is nearly full.
   void LaunchAsRegular(const Player& player);
 
   /// The milliseconds of each frame that `steps` take.
@@ -41,7 +42,8 @@ class Session : public app::Pilot {
  private:
   void OnLaunched() override;
   std::vector<std::string> TargetsFrom(std::string_view prefix) const;
-  void SwipeUpAndDown();
+  /// Heights are shares of the screen.
+  void Swipe(float fromHeight, float toHeight);
 
   Stopwatch _frameWatch;
   bool _trace;

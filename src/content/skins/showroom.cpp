@@ -84,7 +84,7 @@ Showroom BuildShowroom(Ref<Node> parent) {
   camera->fieldOfView = 30;
   camera->farPlane = 30;
   camera->layers = kLayers;
-  camera->target = Texture::RenderTarget(896, 896);
+  camera->target = Texture::RenderTarget(768, 768);
 
   return {.node = node,
           .turntable = kit::AddMesh(node, "Turntable", Turntable().Build()),

@@ -9,8 +9,9 @@ namespace {
 constexpr int kMipLevels = 4;
 static_assert(Texture::kMipCell == 1 << (kMipLevels - 1));
 /// Pixels of deferred textures that are kept for their next use.
-constexpr int64_t kPictureBudget = 1'000'000;
+constexpr int64_t kPictureBudget = 800'000;
 constexpr uint64_t kIdleMeshFrames = 120;
+constexpr uint64_t kIdleFilmFrames = 20;
 
 /// So that filtering draws no dark fringe out of transparent pixels.
 Color32 Premultiplied(Color32 c) {
@@ -142,6 +143,12 @@ void GpuStore::BindAsTarget(const TexturePtr& texture) {
   copy.framebuffer.BindTo(copy.name.Name(), texture->_size);
 }
 
+void GpuStore::BindFilm(IVec2 size) {
+  if (!_film) _film.emplace();
+  _film->Bind(size);
+  _lastFilmUse = _frame;
+}
+
 bool GpuStore::MustPaint(const TexturePtr& texture) const {
   if (!texture->_paint) return false;
   const auto copy = _textures.find(texture.get());
@@ -154,6 +161,7 @@ void GpuStore::Sweep() {
   });
   std::erase_if(_textures, [](const auto& entry) { return entry.second.source.expired(); });
   DropIdlePictures();
+  if (_frame - _lastFilmUse > kIdleFilmFrames) _film.reset();
   ++_frame;
 }
 

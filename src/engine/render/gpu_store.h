@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,8 @@ class GpuStore {
   /// pass calls this for all its textures before it sets any state.
   void Bind(const TexturePtr& texture);
   void BindAsTarget(const TexturePtr& texture);
+  /// A surface to paint a picture on, which the pictures of one screen share.
+  void BindFilm(IVec2 size);
   /// Whether binding it would paint it first.
   bool MustPaint(const TexturePtr& texture) const;
   /// Between frames: frees the copies of what no longer exists, and of what is idle and can be
@@ -74,6 +77,8 @@ class GpuStore {
   GlBuffer _instances;
   std::unordered_map<const Mesh*, MeshCopy> _meshes;
   std::unordered_map<const Texture*, TextureCopy> _textures;
+  std::optional<Framebuffer> _film;
+  uint64_t _lastFilmUse = 0;
   uint64_t _frame = 0;
 };
 

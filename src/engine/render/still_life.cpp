@@ -75,8 +75,7 @@ std::vector<Color32> Shoot(const StillLife& scene, IVec2 pixels) {
   auto& painter = AppLocal<detail::Painter>();
   detail::View view = ViewOf(scene, pixels);
   painter.Prepare(view);
-  detail::Framebuffer film;
-  film.Bind(pixels * kOversampling);
+  painter.store.BindFilm(pixels * kOversampling);
   painter.Paint(view, pixels * kOversampling);
   return Develop(pixels, scene);
 }
