@@ -499,7 +499,7 @@ MaterialPtr TireMaterial(int) { return AppLocal<TireAssets>().material; }
 TexturePtr TireIcon(int level) {
   TexturePtr& icon = AppLocal<TireAssets>().icons[Index(level)];
   if (!icon) {
-    icon = Photograph({384, 384}, [level] {
+    icon = Photograph({320, 320}, [level] {
       return StillLife{.items = {{TireMesh(level), Compose({}, Euler(0, 58, 0))}},
                        .eye = {0, 1, -4.7f}};
     });

@@ -40,18 +40,6 @@ std::vector<Color32> Halved(const std::vector<Color32>& pixels, IVec2 size) {
   return half;
 }
 
-/// Into the bound copy of `texture`.
-void Send(const Texture& texture, Texture::Block block) {
-  auto [origin, size, pixels] = std::move(block);
-  pixels.resize(size_t(size.x) * size_t(size.y), ToColor32(kClear));
-  for (Color32& pixel : pixels) pixel = Premultiplied(pixel);
-  for (int level = 0; level < LevelsOf(texture); ++level) {
-    if (level > 0) pixels = Halved(pixels, std::exchange(size, size / 2));
-    glTexSubImage2D(GL_TEXTURE_2D, level, origin.x >> level, origin.y >> level, size.x, size.y,
-                    GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  }
-}
-
 void SetSampling(const Texture& texture) {
   const GLint filter = texture.filter == Texture::Filter::Nearest ? GL_NEAREST : GL_LINEAR;
   const bool hasMipmaps = texture.filter == Texture::Filter::Mipmapped;
@@ -177,6 +165,18 @@ void GpuStore::DropIdlePictures() {
     const bool isTarget = !texture->_paint;
     if (!isTarget) pixels += texture->Area();
     if (lastUse != _frame && (isTarget || pixels > kPictureBudget)) _textures.erase(texture);
+  }
+}
+
+void GpuStore::Send(const Texture& texture, Texture::Block block) {
+  auto [origin, size, pixels] = std::move(block);
+  pixels.resize(size_t(size.x) * size_t(size.y), ToColor32(kClear));
+  _pixelsSent += std::ssize(pixels);
+  for (Color32& pixel : pixels) pixel = Premultiplied(pixel);
+  for (int level = 0; level < LevelsOf(texture); ++level) {
+    if (level > 0) pixels = Halved(pixels, std::exchange(size, size / 2));
+    glTexSubImage2D(GL_TEXTURE_2D, level, origin.x >> level, origin.y >> level, size.x, size.y,
+                    GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
 }
 

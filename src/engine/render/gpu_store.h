@@ -51,6 +51,8 @@ class GpuStore {
   void BindFilm(IVec2 size);
   /// Whether binding it would paint it first.
   bool MustPaint(const TexturePtr& texture) const;
+  /// All the pixels sent to the graphics card so far.
+  int64_t PixelsSent() const { return _pixelsSent; }
   /// Between frames: frees the copies of what no longer exists, and of what is idle and can be
   /// made again.
   void Sweep();
@@ -71,6 +73,8 @@ class GpuStore {
   };
 
   static void Create(TextureCopy& copy, Texture& texture);
+  /// Into the bound copy of `texture`.
+  void Send(const Texture& texture, Texture::Block block);
   void DropIdlePictures();
 
   /// Refilled for each draw, so that no mesh's layout ever changes: drivers compile for each one.
@@ -80,6 +84,7 @@ class GpuStore {
   std::optional<Framebuffer> _film;
   uint64_t _lastFilmUse = 0;
   uint64_t _frame = 0;
+  int64_t _pixelsSent = 0;
 };
 
 }  // namespace engine::detail

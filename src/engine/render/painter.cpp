@@ -62,13 +62,13 @@ void Painter::Prepare(const View& view) {
 }
 
 void Painter::Prepare(const Overlay& overlay, int64_t pixels) {
+  const int64_t sentBefore = store.PixelsSent();
   for (const Overlay::Batch& batch : overlay.batches) {
-    if (!batch.texture) continue;
-    if (store.MustPaint(batch.texture)) {
-      if (pixels <= 0) continue;
-      pixels -= batch.texture->Area();
-    }
-    store.Bind(batch.texture);
+    if (batch.texture && !store.MustPaint(batch.texture)) store.Bind(batch.texture);
+  }
+  for (const Overlay::Batch& batch : overlay.batches) {
+    if (store.PixelsSent() - sentBefore >= pixels) return;
+    if (batch.texture && store.MustPaint(batch.texture)) store.Bind(batch.texture);
   }
 }
 

@@ -18,7 +18,7 @@ class Painter {
 
   /// To be called before the framebuffer is bound: see `GpuStore::Bind`.
   void Prepare(const View& view);
-  /// Paints deferred textures until `pixels` are spent; what shows the others is left out.
+  /// Deferred textures wait for a later frame, unseen, once this one has sent `pixels` new pixels.
   void Prepare(const Overlay& overlay, int64_t pixels);
 
   /// Clears first. It reorders the view's draws.
