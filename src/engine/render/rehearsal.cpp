@@ -37,6 +37,7 @@ Case OverlayCase(TexturePtr texture) {
 
 std::deque<Case> AllCases() {
   return {
+      {},  // The first frame has enough to do.
       MeshCase({}),
       MeshCase({.blend = Blend::Alpha}),
       MeshCase({.texture = Swatch(), .blend = Blend::Alpha}),

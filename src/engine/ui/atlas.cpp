@@ -55,9 +55,18 @@ const Patch& Atlas::Use(Entry& entry) {
   return entry.patch;
 }
 
-Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
+Atlas::Entry Atlas::Store(Bitmap bitmap) {
   Patch patch = bitmap.patch;
   if (bitmap.pixels.empty()) return {patch};
+
+  if (bitmap.size.x > kPageSize.x / 2 || bitmap.size.y > kPageSize.y / 2) {
+    Page& own = AddPage(bitmap.size);
+    own.shelves = {{{bitmap.size.x, 0}, bitmap.size.y}};
+    own.texture->Paste({{}, bitmap.size, std::move(bitmap.pixels)});
+    patch.texture = own.texture;
+    patch.uv = {{0, 0}, {1, 1}};
+    return {patch, &own, bitmap.size.x * bitmap.size.y};
+  }
 
   const bool hasMipmaps = _filter == Texture::Filter::Mipmapped;
   const int padding = hasMipmaps ? 6 : 1;
@@ -75,11 +84,6 @@ Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
 }
 
 std::pair<Atlas::Page*, IVec2> Atlas::Reserve(IVec2 size) {
-  if (size.x > kPageSize.x / 2 || size.y > kPageSize.y / 2) {
-    Page& own = AddPage(size);
-    own.shelves = {{{size.x, 0}, size.y}};
-    return {&own, {}};
-  }
   // The newest first, so that what is shown together shares a page, and so a draw call.
   for (auto page = _pages.rbegin(); page != _pages.rend(); ++page) {
     if (const auto origin = page->Reserve(size)) return {&*page, *origin};

@@ -83,7 +83,7 @@ class Atlas {
   };
 
   const Patch& Use(Entry& entry);
-  Entry Store(const Bitmap& bitmap);
+  Entry Store(Bitmap bitmap);
   std::pair<Page*, IVec2> Reserve(IVec2 size);
   Page& AddPage(IVec2 size);
 

@@ -2,8 +2,8 @@
 
 #include <SDL_image.h>
 
-#include <array>
 #include <charconv>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/core/app_local.h"
@@ -55,31 +55,14 @@ Vec2 SvgSize(std::string_view svg) {
 }
 
 /// The rasteriser rounds sizes up, which can leave an empty column or row at the right or bottom.
-Bitmap Cropped(const Bitmap& bitmap, IVec2 size) {
-  Bitmap cropped{glm::min(size, bitmap.size), {}};
-  for (int y = bitmap.size.y - cropped.size.y; y < bitmap.size.y; ++y) {
-    const Color32* row = &bitmap.At(0, y);
-    cropped.pixels.insert(cropped.pixels.end(), row, row + cropped.size.x);
+void Crop(Bitmap& bitmap, IVec2 size) {
+  size = glm::min(size, bitmap.size);
+  Color32* kept = bitmap.pixels.data();
+  for (int y = bitmap.size.y - size.y; y < bitmap.size.y; ++y, kept += size.x) {
+    std::memmove(kept, &bitmap.At(0, y), size.x * sizeof(Color32));
   }
-  return cropped;
-}
-
-/// Gives transparent pixels the colour of a neighbour, or filtering would darken the edges.
-void Bleed(Bitmap& bitmap) {
-  constexpr std::array<IVec2, 8> kNeighbours{
-      {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}}};
-  for (int y = 0; y < bitmap.size.y; ++y) {
-    for (int x = 0; x < bitmap.size.x; ++x) {
-      if (bitmap.At(x, y).a != 0) continue;
-      for (const IVec2& step : kNeighbours) {
-        const Color32 other = bitmap.At(Clamp(x + step.x, 0, bitmap.size.x - 1),
-                                        Clamp(y + step.y, 0, bitmap.size.y - 1));
-        if (other.a == 0) continue;
-        bitmap.At(x, y) = {other.r, other.g, other.b, 0};
-        break;
-      }
-    }
-  }
+  bitmap.size = size;
+  bitmap.pixels.resize(size_t(size.x) * size.y);
 }
 
 std::optional<Color32> MiddleColor(const Bitmap& bitmap, Vec4 border) {
@@ -98,13 +81,11 @@ std::optional<Color32> MiddleColor(const Bitmap& bitmap, Vec4 border) {
 Bitmap Rasterise(const std::string& svg, IVec2 size) {
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
   const bool wide = size.x >= size.y;
-  const Bitmap raw =
+  Bitmap bitmap =
       detail::TakeSurface(IMG_LoadSizedSVG_RW(source, wide ? size.x : 0, wide ? 0 : size.y));
   SDL_RWclose(source);
-  if (raw.pixels.empty()) Log::Error("An SVG picture cannot be drawn: {}", IMG_GetError());
-
-  Bitmap bitmap = Cropped(raw, size);
-  Bleed(bitmap);
+  if (bitmap.pixels.empty()) Log::Error("An SVG picture cannot be drawn: {}", IMG_GetError());
+  Crop(bitmap, size);
   return bitmap;
 }
 
