@@ -105,6 +105,7 @@ size_t FindEar(const std::vector<Vec2>& outline) {
 
 struct MeshCache {
   std::unordered_map<std::string, MeshPtr> meshes;
+  size_t newVertices = 0;
 };
 
 }  // namespace
@@ -327,8 +328,18 @@ std::vector<Vec2> StarOutline(int points, float innerRadius, float outerRadius) 
 }
 
 MeshPtr CachedMesh(const std::string& key, const std::function<Model()>& make) {
-  MeshPtr& mesh = AppLocal<MeshCache>().meshes[key];
-  if (!mesh) mesh = make().Build();
+  // Each level brings cars and wrecks in colours of its own.
+  constexpr size_t kVerticesBetweenSweeps = 20'000;
+  auto& [meshes, newVertices] = AppLocal<MeshCache>();
+  if (const auto known = meshes.find(key); known != meshes.end()) return known->second;
+
+  MeshPtr mesh = make().Build();
+  newVertices += mesh->Vertices().size();
+  if (newVertices > kVerticesBetweenSweeps) {
+    std::erase_if(meshes, [](const auto& entry) { return entry.second.use_count() == 1; });
+    newVertices = 0;
+  }
+  meshes[key] = mesh;
   return mesh;
 }
 

@@ -118,7 +118,7 @@ class Model {
 /// The corners of a star or cog for `Model::Extrude` and `Model::Flat`, with one point upward.
 std::vector<engine::Vec2> StarOutline(int points, float innerRadius, float outerRadius);
 
-/// The mesh known by `key`, which `make` builds the first time it is asked for in a launch.
+/// The mesh known by `key`, which `make` builds when it is new or was dropped while out of use.
 engine::MeshPtr CachedMesh(const std::string& key, const std::function<Model()>& make);
 
 struct MeshOptions {

@@ -1,10 +1,9 @@
 #include "engine/host/runtime.h"
 
-#include <malloc.h>
-
 #include "engine/async/scheduler.h"
 #include "engine/audio/audio.h"
 #include "engine/core/app_local.h"
+#include "engine/core/heap.h"
 #include "engine/core/time_state.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -23,20 +22,6 @@ using detail::PrefsStore;
 using detail::SceneGraph;
 using detail::Scheduler;
 using detail::TimeState;
-
-namespace {
-
-/// Left to itself, glibc learns to put textures and surfaces in the heap, where they leave holes
-/// worth tens of megabytes.
-void KeepLargeBlocksOutOfTheHeap() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 256 << 10);
-  // What a frame takes and gives back is kept for the next one.
-  mallopt(M_TRIM_THRESHOLD, 8 << 20);
-#endif
-}
-
-}  // namespace
 
 Runtime::Runtime(Environment environment) : _lock(environment.dataFolder) {
   KeepLargeBlocksOutOfTheHeap();

@@ -66,6 +66,8 @@ void DrawIntoTarget(Painter& painter, const Camera& camera) {
   painter.Prepare(view);
   painter.store.BindAsTarget(camera.target);
   painter.Paint(view, IVec2(camera.PixelSize()));
+  // llvmpipe would open a second queue for the main picture, and keep what that last held for good.
+  if (IsSoftwareRenderer()) glFinish();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/app_local.h"
+#include "engine/core/heap.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene_graph.h"
 
@@ -51,6 +52,7 @@ struct InstanceHandle::State {
                      std::function<void(Ref<Node>)> onDone) {
     co_await NextFrame();
     if (source) Faults::Guard([&] { state->instance = source.Instantiate(parent); });
+    TrimHeap();
     onDone(state->instance);
   }
 };

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kFaintest = 1.0f / 255;
 /// How many screens full of glyphs and icons are kept for their next use.
-constexpr float kAtlasScreens = 4.5f;
+constexpr float kAtlasScreens = 3.5f;
 constexpr Color kGreyTint{0.86f, 0.88f, 0.94f};
 
 Rect BoxAround(std::span<const Overlay::Vertex> corners) {
