@@ -53,12 +53,9 @@ Json Look(const app::Driver& driver) {
   for (const auto& [key, value] : engine::Prefs::All()) {
     prefs[key] = std::visit([](const auto& held) { return Json(held); }, value);
   }
-  return {{"ok", true},
-          {"state", driver.State()},
-          {"targets", targets},
-          {"texts", driver.Texts()},
-          {"prefs", prefs},
-          {"faults", engine::Faults::Count()}};
+  return {{"ok", true},         {"state", driver.State()},
+          {"targets", targets}, {"texts", driver.Texts()},
+          {"prefs", prefs},     {"faults", engine::Faults::Count()}};
 }
 
 Json Execute(app::Driver& driver, const Command& command) {

@@ -11,9 +11,9 @@
 #include "game/progression/currency/currencies_controller.h"
 #include "game/progression/end_game/ui_end_game.h"
 #include "game/progression/lobby/ui_lobby.h"
-#include "game/progression/skins/shop_skin_ui.h"
 #include "game/progression/maps/ui_map_selection.h"
 #include "game/progression/rating/ui_rate_game.h"
+#include "game/progression/skins/shop_skin_ui.h"
 #include "game/run/hud/text_coin_obs_static.h"
 
 namespace Quorvane {
