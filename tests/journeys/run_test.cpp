@@ -73,6 +73,11 @@ TEST_F(RunJourney, BreakingTheWallPassesTheLevelAndTheNextRunStartsAfresh) {
   EXPECT_LT(Result().GearsCollectedInRun, 25) << "the last run's gears were carried over";
 }
 
+TEST_F(RunJourney, ARunEndsHoweverBouncyTheSaveMakesTheTire) {
+  LaunchAs({.level = 200}, {{"Quorvane.Upgrade.Level.Bounciness", INT32_MAX}});
+  PlayRun();
+}
+
 TEST_F(RunJourney, LoopMapIsPlayedThroughItsWall) {
   const int level = kFirstLoopLevel;
   LaunchAs({.level = level, .tier = kChampion.tier, .upgrades = 150});

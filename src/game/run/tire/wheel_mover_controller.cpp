@@ -40,6 +40,8 @@ constexpr float kStopSpeed = 5;  ///< From here down the tire is left to roll.
 constexpr float kRestSpeed = 0.25f;
 constexpr float kLastPush = 450;
 constexpr float kBounceImpulsePerSpeed = 1.75f;
+/// Units a second, far above any real bounce: whatever level is stored, the tire comes down again.
+constexpr float kFastestBounce = 100;
 constexpr float kBounciness = 0.8f;
 constexpr float kSlowMotionCooldown = 2;  ///< Seconds of game time.
 
@@ -195,7 +197,8 @@ void WheelMoverController::OnTriggerEnter(Ref<engine::Collider> other) {
 void WheelMoverController::OnCollisionEnter(const engine::Collision& collision) {
   if (!groundLayers.Contains(collision.other->node->layer)) return;
 
-  const float speedUp = startSpeed * kBounceImpulsePerSpeed * BouncinessBoost();
+  const float speedUp = std::min(startSpeed * kBounceImpulsePerSpeed * BouncinessBoost(),
+                                 kFastestBounce * wheelBody->Mass());
   SubObstacle(TypeObstacle::Ground);
   wheelBody->AddForce(engine::kUp * speedUp, engine::ForceMode::Impulse);
   engine::Audio::PlaySound(SoundType::Shoot_Wheel_Rubble_Bounce);
