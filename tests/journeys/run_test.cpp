@@ -74,7 +74,8 @@ TEST_F(RunJourney, BreakingTheWallPassesTheLevelAndTheNextRunStartsAfresh) {
 }
 
 TEST_F(RunJourney, ARunEndsHoweverBouncyTheSaveMakesTheTire) {
-  LaunchAs({.level = 200}, {{"Quorvane.Upgrade.Level.Bounciness", INT32_MAX}});
+  LaunchAs({.level = 200, .tier = 7, .upgrades = 54},
+           {{"Quorvane.Upgrade.Level.Bounciness", 1'000'000}});
   PlayRun();
 }
 
