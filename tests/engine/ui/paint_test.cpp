@@ -116,10 +116,10 @@ TEST_F(PaintTest, LikeGraphicsShareABatchUnlessThatWouldChangeWhatIsOnTop) {
     }
   }
   EXPECT_EQ(Canvases::Paint().batches.size(), 2);
-  EXPECT_EQ(ColorAt(kScreenCenter), Color32(255, 0, 0));
+  EXPECT_EQ(ColorAt(kScreenCenter), (Color32{255, 0, 0}));
 
   Add<Image>({50, 50});
-  EXPECT_EQ(ColorAt(kScreenCenter), Color32(255, 255, 255));
+  EXPECT_EQ(ColorAt(kScreenCenter), (Color32{255, 255, 255}));
 }
 
 TEST_F(PaintTest, OnlyAnOpaqueFullScreenImageHidesWhatLiesUnderIt) {
