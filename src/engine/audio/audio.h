@@ -29,6 +29,9 @@ class MissingAudioKey : public std::out_of_range {
   using std::out_of_range::out_of_range;
 };
 
+template <class Id>
+concept AudioId = std::is_enum_v<Id>;
+
 /// Sounds and music by identifier: a name, or an enumerator of that name. Without a library every
 /// call is silent; with one, an identifier it lacks throws `MissingAudioKey`.
 class Audio {
@@ -43,18 +46,22 @@ class Audio {
   static void PlayMusic(const std::string& id);
   static void StopMusic(const std::string& id);
 
-  template <class Id>
-  requires std::is_enum_v<Id>
-  static void PlaySound(Id id) { PlaySound(EnumName(id)); }
-  template <class Id>
-  requires std::is_enum_v<Id>
-  static void StopSound(Id id) { StopSound(EnumName(id)); }
-  template <class Id>
-  requires std::is_enum_v<Id>
-  static void PlayMusic(Id id) { PlayMusic(EnumName(id)); }
-  template <class Id>
-  requires std::is_enum_v<Id>
-  static void StopMusic(Id id) { StopMusic(EnumName(id)); }
+  template <AudioId Id>
+  static void PlaySound(Id id) {
+    PlaySound(EnumName(id));
+  }
+  template <AudioId Id>
+  static void StopSound(Id id) {
+    StopSound(EnumName(id));
+  }
+  template <AudioId Id>
+  static void PlayMusic(Id id) {
+    PlayMusic(EnumName(id));
+  }
+  template <AudioId Id>
+  static void StopMusic(Id id) {
+    StopMusic(EnumName(id));
+  }
 
   static bool SoundMuted();
   static void SetSoundMuted(bool muted);

@@ -13,6 +13,11 @@ namespace detail {
 /// The current generation of each object slot. Slot 0 matches no handle.
 extern std::vector<uint32_t> generations;
 [[noreturn]] void ThrowNullRef();
+
+template <class U, class T>
+concept IsA = std::convertible_to<U*, T*>;
+template <class U, class T>
+concept IsAnother = !std::same_as<U, T> && IsA<U, T>;
 }  // namespace detail
 
 class NullRefError : public std::logic_error {
@@ -47,16 +52,16 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
 
-  template <class U>
-  requires std::convertible_to<U*, T*> Ref(U* target) : _target(target) {
+  template <detail::IsA<T> U>
+  Ref(U* target) : _target(target) {
     if (const Object* object = target) {
       _slot = object->_slot;
       _generation = object->_generation;
     }
   }
 
-  template <class U>
-  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+  template <detail::IsAnother<T> U>
+  Ref(const Ref<U>& other)
       : _target(other.Get()), _slot(other._slot), _generation(other._generation) {}
 
   /// The target, or null. Not to be kept beyond the current callback.
