@@ -27,6 +27,7 @@ class LoopJourney : public GameTest {
   /// A player who has been through the first run and the merge tutorial.
   void LaunchAsRegular(Prefs::Values values = {}) {
     values.insert({{"FirstTimePlay", 1}, {"COMPLETE_MERGE_TUTORIAL", 1}});
+    Quit();
     Store(values);
     LaunchToLobby();
   }
@@ -218,14 +219,38 @@ TEST_F(LoopJourney, TheDailyGiftIsPaidOnceAndThenNamesTheWait) {
   EXPECT_TRUE(Shows("Reward available in 11h59m"));
 }
 
-TEST_F(LoopJourney, TapsOnTheDepartingLobbyDoNothing) {
+TEST_F(LoopJourney, TapsOnTheDepartingLobbyOpenNothingAndTheRestOfADoubleTapLaunchesNothing) {
   LaunchAsRegular({{kCoins, 5000}});
-  TapAt({PointOf("Lobby.Play"), PointOf("Lobby.Play"), PointOf("Lobby.Settings"),
-         PointOf("Lobby.Workshop"), PointOf("Upgrade.Speed.Coin")});
+  TapAt({PointOf("Lobby.Play"), PointOf("Lobby.Play")});
+  game->Wait(2);
+  EXPECT_TRUE(HasTarget("Force.Pad"));
+
+  LaunchAsRegular({{kCoins, 5000}});
+  TapAt({PointOf("Lobby.Play"), PointOf("Lobby.Settings"), PointOf("Lobby.Workshop"),
+         PointOf("Upgrade.Speed.Coin")});
   game->Wait(3);
   EXPECT_EQ(game->State(), "Gameplay");
-  EXPECT_TRUE(HasTarget("Force.Pad"));
+  EXPECT_FALSE(HasTarget("Settings.Close"));
   EXPECT_EQ(Prefs::GetInt(kCoins), 5000);
+}
+
+TEST_F(LoopJourney, AFingerThatComesDownWhileTheLobbyLeavesAimsAndLaunches) {
+  const struct {
+    double after;
+    bool onThePlayButton;
+  } presses[] = {{0.05, true}, {0.25, true}, {0.1, false}, {0.3, false}};
+  for (const auto& [after, onThePlayButton] : presses) {
+    SCOPED_TRACE(after);
+    LaunchAsRegular();
+    const engine::Vec2 point = onThePlayButton ? PointOf("Lobby.Play") : engine::Vec2(270, 300);
+    game->Tap("Lobby.Play");
+    game->Wait(after);
+    game->Down(point);
+    game->Wait(1);
+    game->Up();
+    game->Wait(0.5);
+    EXPECT_FALSE(HasTarget("Force.Pad")) << "the press was lost";
+  }
 }
 
 TEST_F(LoopJourney, TheLobbyIsThereAfterTheQuickestVisitToTheWorkshop) {

@@ -70,6 +70,7 @@ void PointerRouter::Route() {
   Hover();
   for (const Touch& touch : Input::Touches()) {
     if (touch.phase == TouchPhase::Began) Begin(touch);
+    if (_held.contains(touch.fingerId)) Hold(touch);
     const auto found = _presses.find(touch.fingerId);
     if (found == _presses.end()) continue;
 
@@ -104,8 +105,21 @@ void PointerRouter::Hover() {
 }
 
 void PointerRouter::Begin(const Touch& touch) {
-  if (Ignores(touch.position)) return IgnorePressesAround(touch.position);
+  if (!Ignores(touch.position)) return StartPress(touch);
+  IgnorePressesAround(touch.position);
+  _held.insert(touch.fingerId);
+}
 
+void PointerRouter::Hold(const Touch& touch) {
+  if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+    _held.erase(touch.fingerId);
+  } else if (Time::Now(TimeBase::Host) >= _ignoredUntil) {
+    _held.erase(touch.fingerId);
+    StartPress(touch);
+  }
+}
+
+void PointerRouter::StartPress(const Touch& touch) {
   const Ref<Node> pressed = ReceiverOf(Canvases::Raycast(touch.position));
   const PointerEvent event{touch.fingerId, touch.position, {}, touch.position};
   _presses[touch.fingerId] = {event, pressed,

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -14,7 +15,7 @@ namespace engine::detail {
 ///
 /// A click may put something else under the finger: another price, a popup, the screen behind one.
 /// The rest of a double tap was not meant for that, so the place takes no press until the finger
-/// has paused.
+/// has paused. A finger that stays down there meant it: its press begins once the pause is over.
 class PointerRouter {
  public:
   void Route();
@@ -36,11 +37,15 @@ class PointerRouter {
 
   void Hover();
   void Begin(const Touch& touch);
+  /// A finger that came down on a spot that takes no press yet.
+  void Hold(const Touch& touch);
+  void StartPress(const Touch& touch);
   static void Move(Press& press, Vec2 position);
   void End(const Press& press, Vec2 position, bool canceled);
   void IgnorePressesAround(Vec2 point);
 
   std::map<int, Press> _presses;
+  std::set<int> _held;  ///< Fingers whose press waits for the pause.
   std::vector<Ref<Node>> _hovered;  ///< From the graphic under the pointer upward.
   std::optional<Vec2> _hoverPoint;
   Vec2 _ignoredPoint;

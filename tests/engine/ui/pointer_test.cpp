@@ -125,6 +125,16 @@ TEST_F(PointerTest, WhatAClickPutsUnderTheFingerWaitsUntilTheTappingPauses) {
   RunSeconds(0.4f);
   Tap(kScreenCenter);
   EXPECT_EQ(clicks.back(), "Under");
+
+  // A finger that stays down was meant for what is there now.
+  over->node->SetActive(true);
+  Tap(kScreenCenter);
+  PointerDown(kScreenCenter);
+  RunSeconds(0.2f);
+  EXPECT_EQ(TargetNames(), Words{});
+  RunSeconds(0.3f);
+  PointerUp();
+  EXPECT_EQ(clicks, Words({"Over", "Over", "Under", "Over", "Under"}));
 }
 
 TEST_F(PointerTest, APadGetsTheSmallestDragAndItsReleaseFromAnywhere) {

@@ -63,6 +63,12 @@ TEST_F(Flow, StoredProgressKeepsTheCurrentLevelWithinReach) {
   EXPECT_EQ(LevelHelper::GetDisplayLevel(), 7);
   EXPECT_TRUE(LevelHelper::GetLevelPass(0) && LevelHelper::GetLevelPass(6));
   EXPECT_FALSE(LevelHelper::GetLevelPass(7));
+
+  // Past the table, on a loop map: unlocking takes nothing away.
+  LevelHelper::SetCurrentPlayLevel(25);
+  MakeLoader()->UnlockAllLevels();
+  EXPECT_EQ(LevelHelper::GetCurrentPlayLevel(), 25);
+  EXPECT_EQ(LevelHelper::GetMaxLevelReach(), 25);
 }
 
 TEST_F(Flow, ALoadFallsBackToTheNearestLevelAndRefusesAnotherMeanwhile) {

@@ -4,6 +4,7 @@
 #include "engine/ui/world_label.h"
 #include "game/foundation/flow/game_manager.h"
 #include "game/foundation/levels/level_data_so.h"
+#include "game/foundation/levels/level_helper.h"
 #include "game/foundation/levels/level_loader.h"
 #include "game/progression/tire_stats/tire_stat_controller.h"
 #include "game/progression/upgrades/upgrade_attribute_controller.h"
@@ -154,6 +155,18 @@ TEST_F(FlightTest, HighScoreAndPassFollowTheDistance) {
     EXPECT_EQ(result.IsLevelUp, c.levelUp);
     EXPECT_EQ(Prefs::GetFloat("Quorvane.Level.Current.HighScore"), c.highScore ? c.meters : 300);
     EXPECT_EQ(Prefs::GetInt("Quorvane.Level.CurrentPlayLevel"), c.levelUp ? 1 : 0);
+  }
+}
+
+TEST_F(FlightTest, OnlyAPassIntoAMapThatWasShutQueuesItsReveal) {
+  constexpr const char* kReveal = "Quorvane.MapSelection.PendingUnlockRevealIndex";
+  for (const auto& [replayed, revealed] : {std::pair{1, -1}, {2, -1}, {3, 4}}) {
+    SCOPED_TRACE(replayed);
+    Fly({{"Quorvane.Level.MaxLevelReach", 3}});
+    Quorvane::LevelHelper::SetCurrentPlayLevel(replayed);
+    EndAt(Track()->MaxDistaneMap() + 1);
+    EXPECT_EQ(Prefs::GetInt("Quorvane.Level.CurrentPlayLevel"), replayed + 1);
+    EXPECT_EQ(Prefs::GetInt(kReveal, -1), revealed);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/progression/tire_stats/tire_stat_controller.h"
 #include "game/run/launcher/ui_select_force.h"
+#include "support/engine_test.h"
 #include "support/run_fixture.h"
 
 namespace {
@@ -25,6 +26,17 @@ TEST(ForceBandsTest, EdgesBelongToTheBetterBand) {
                                           {0.8f, 1},
                                           {0.81f, 0.3f}}) {
     EXPECT_EQ(force.ResolveMultiplier(value), multiplier) << value;
+  }
+}
+
+using ForceControlTest = EngineTest;
+
+TEST_F(ForceControlTest, EachShowingTakesOneReleaseEvenWithoutASlider) {
+  const auto force = Make<UISelectForce>();
+  for (int showing = 0; showing < 2; ++showing) {
+    force->node->SetActive(true);
+    force->OnPointerUp({});
+    EXPECT_FALSE(force->node->ActiveSelf()) << "showing " << showing;
   }
 }
 

@@ -80,9 +80,11 @@ int LevelHelper::ToDisplayLevel(int stored) {
 }
 
 void LevelHelper::UnlockAllLevels(int maxLevel) {
-  for (int level = std::max(maxLevel, 0); level >= 0; --level) SetLevelPass(level, true);
-  SetMaxLevelReach(maxLevel);
-  SetCurrentPlayLevel(maxLevel);
+  const int last = std::max(maxLevel, 0);
+  for (int level = last; level >= 0; --level) SetLevelPass(level, true);
+  // A player already past the campaign keeps the loop map that he has reached.
+  SetMaxLevelReach(std::max(last, GetMaxLevelReach()));
+  SetCurrentPlayLevel(std::max(last, GetCurrentPlayLevel()));
 }
 
 void LevelHelper::UnlockAllLevels(const LevelDataSO* levelData) {

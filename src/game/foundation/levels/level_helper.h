@@ -41,7 +41,7 @@ class LevelHelper {
   static int GetDisplayLevel() { return ToDisplayLevel(GetCurrentPlayLevel()); }
   static int ToDisplayLevel(int stored);
 
-  /// Marks every level up to `maxLevel` passed and moves the progress there.
+  /// Marks every level up to `maxLevel` passed and moves the progress there, never back.
   static void UnlockAllLevels(int maxLevel);
   /// Up to the table's highest index; 0 without a table.
   static void UnlockAllLevels(const LevelDataSO* levelData);

@@ -34,9 +34,10 @@ class UiPopup : public engine::Component {
   /// Closes with the animation, or at once when the screen is not showing; then deactivates the
   /// node, resets the root group for the next show and calls `onClosed`.
   void CloseAndDeactivate(engine::Action onClosed = {});
+  /// Off, the root group lets presses through to what lies beneath.
+  void SetRootInteractive(bool interactive);
 
  private:
-  void SetRootInteractive(bool interactive);
 
   engine::Tween _closeSequence;
 };

@@ -52,8 +52,9 @@ void UiLobby::Open() {
 void UiLobby::Close() {
   if (!lobbyAnimation || !node->ActiveInScene()) return CloseAndDeactivate();
 
-  // A hurried tap on a departing button would open its screen over the run or the workshop.
-  if (rootCanvasGroup) rootCanvasGroup->interactable = false;
+  // A hurried tap on a departing button would open its screen over the run or the workshop, and a
+  // finger that comes down to aim belongs to the force pad beneath.
+  SetRootInteractive(false);
   lobbyAnimation->PlayOutro([self = engine::Ref(this)] {
     self->CloseAndDeactivate([self] { self->lobbyAnimation->ResetToRestPositions(); });
   });

@@ -13,11 +13,12 @@ void UISelectForce::Init(float minX, float maxX) {
 }
 
 void UISelectForce::OnEnable() {
+  // Each showing launches once, with or without a slider.
+  launched = false;
   if (sliderForce) {
     sliderForce->minValue = 0;
     sliderForce->maxValue = 1;
     sliderForce->wholeNumbers = false;
-    launched = false;
     ResetHandDragStateForSession();
     ShowHandDrag(true);
     ShowSlider(true);

@@ -46,7 +46,10 @@ void WheelController::OnEndGame() {
   }
   if (_endgameRunInput.IsLevelUp) {
     LevelHelper::SetLevelPass(level, true);
-    if (TryAdvanceToNextPlayableLevel(level)) {
+    // A map that was open before the run has nothing to reveal.
+    const int reachedBefore = LevelHelper::GetMaxLevelReach();
+    if (TryAdvanceToNextPlayableLevel(level) &&
+        LevelHelper::GetCurrentPlayLevel() > reachedBefore) {
       Quorvane::MapSelection::MapSelectionUnlockStorage::QueueUnlockReveal(
           LevelHelper::GetCurrentPlayLevel());
     }
