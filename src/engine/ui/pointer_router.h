@@ -45,7 +45,7 @@ class PointerRouter {
   void IgnorePressesAround(Vec2 point);
 
   std::map<int, Press> _presses;
-  std::set<int> _held;  ///< Fingers whose press waits for the pause.
+  std::set<int> _held;              ///< Fingers whose press waits for the pause.
   std::vector<Ref<Node>> _hovered;  ///< From the graphic under the pointer upward.
   std::optional<Vec2> _hoverPoint;
   Vec2 _ignoredPoint;

@@ -38,7 +38,6 @@ class UiPopup : public engine::Component {
   void SetRootInteractive(bool interactive);
 
  private:
-
   engine::Tween _closeSequence;
 };
 
