@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/monetisation/rewards/reward_granter.h"
 #include "game/progression/currency/currencies_controller.h"
 #include "monetisation_journey.h"
@@ -40,6 +42,10 @@ TEST_F(StoreJourney, AnAcceptedPurchaseIsGrantedShownAndNotSoldAgain) {
   Press("Reward.Claim");
   WaitFor("Lobby.Play");
   EXPECT_FALSE(HasTarget("Lobby.Offer.StarterPack"));
+  const auto clicks = Events("halvex_popup_click");
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_THAT(clicks[0], testing::HasSubstr(R"("click_position":"iap")"));
+  EXPECT_THAT(clicks[1], testing::HasSubstr(R"("click_position":"close")"));
 
   LaunchToLobby();
   EXPECT_EQ(Prefs::GetInt(kTickets), 5);
@@ -112,17 +118,17 @@ TEST_F(StoreJourney, TheDailyGiftComesAgainAtMidnight) {
   }
 }
 
-TEST_F(StoreJourney, ANewPlayerSeesNoOfferBeforeTheFirstRun) {
+TEST_F(StoreJourney, ANewPlayerSeesNoOfferInHisFirstMinutes) {
   LaunchToLobby();
-  game->Wait(900);
-  EXPECT_FALSE(GoingBrokeMakesAnOffer());
   for (const auto& target : game->Targets()) {
     EXPECT_EQ(target.name.find("Offer"), std::string::npos) << target.name;
   }
-
   PlayRun();
   Press("End.NoThanks");
   Reach("Spot_0");
+  EXPECT_FALSE(GoingBrokeMakesAnOffer());
+
+  game->Wait(300);
   EXPECT_TRUE(GoingBrokeMakesAnOffer() && Shows("COIN PACK"));
 }
 

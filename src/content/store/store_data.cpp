@@ -97,13 +97,14 @@ void ReadCaps(const DataValue& data, Capped& capped) {
 Manager::OfferDefinition ReadOffer(const DataValue& data, const StoreData& store) {
   const auto popup = store.popups.find(data["pack"].AsEnum<IdPack>());
   if (popup == store.popups.end()) data["pack"].Fail("the name of a pack");
-  Manager::OfferDefinition offer{.offerId = data["id"].AsEnum<Manager::OfferId>(),
-                                 .priority = data["priority"].Int(),
-                                 .popupTemplate = popup->second,
-                                 .pack = popup->second.pack,
-                                 .triggers = ReadTriggers(data["triggers"]),
-                                 .hideWhenNoAdsActive = data["hideWhenNoAdsActive"].BoolOr(false),
-                                 .hideWhenPackAlreadyBought = true};
+  Manager::OfferDefinition offer{
+      .offerId = data["id"].AsEnum<Manager::OfferId>(),
+      .priority = data["priority"].Int(),
+      .popupTemplate = popup->second,
+      .pack = popup->second.pack,
+      .triggers = ReadTriggers(data["triggers"]),
+      .hideWhenNoAdsActive = data["hideWhenNoAdsActive"].BoolOr(false),
+      .hideWhenPackAlreadyBought = data["hideWhenPackAlreadyBought"].BoolOr(false)};
   ReadCaps(data, offer);
   return offer;
 }
@@ -111,8 +112,7 @@ Manager::OfferDefinition ReadOffer(const DataValue& data, const StoreData& store
 Manager::OfferTriggerConfig ReadGate(const DataValue& data) {
   Manager::OfferTriggerConfig gate{.trigger = ReadTriggers(data["triggers"]),
                                    .enabled = data["enabled"].BoolOr(true),
-                                   .initialDelaySeconds = data["initialDelaySeconds"].Float(0),
-                                   .afterFirstRun = true};
+                                   .initialDelaySeconds = data["initialDelaySeconds"].Float(0)};
   ReadCaps(data, gate);
   return gate;
 }

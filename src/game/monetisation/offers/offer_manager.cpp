@@ -5,7 +5,6 @@
 #include "engine/scene/scenes.h"
 #include "game/monetisation/offers/offer_history_helper.h"
 #include "game/monetisation/offers/offer_popup.h"
-#include "game/progression/lobby/ui_lobby.h"
 
 namespace Quorvane::Monetization::Manager {
 
@@ -61,7 +60,6 @@ bool OfferManager::IsGateOpen(OfferTrigger trigger) const {
   const auto found = _triggerConfigByPos.find(trigger);
   if (found == _triggerConfigByPos.end()) return true;
   const OfferTriggerConfig& gate = found->second;
-  if (gate.afterFirstRun && !UpgradeAttribute::UiLobby::HasStartedFirstRun()) return false;
   return gate.enabled && engine::Time::Realtime() - _awakeRealtime >= gate.initialDelaySeconds &&
          OfferHistoryHelper::CanShow(OfferTriggerConfig::ToKey(trigger), gate.maxShowsPerDay,
                                      gate.maxShowsPerSession, gate.minSecondsBetweenShows);

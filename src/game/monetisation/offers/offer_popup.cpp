@@ -57,6 +57,7 @@ void OfferPopup::BindViews() {
 }
 
 void OfferPopup::Hide() {
+  if (std::exchange(_closing, true)) return;
   CloseWithAnimation([root = node] { engine::Destroy(root); });
   if (const auto* report = ReportOf(pack)) {
     Analytics::LogPopupClick(report->location, AnalysticHelper::POPUP_CLICK_POSITION_CLOSE,

@@ -34,6 +34,10 @@ class OfferPopup : public UiPopup {
  protected:
   OfferPopup() = default;
   void OnDisable() override;
+
+ private:
+  /// A second hide, from another listener of the same purchase, is no second close.
+  bool _closing = false;
 };
 
 }  // namespace Quorvane::Monetization

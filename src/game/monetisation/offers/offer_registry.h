@@ -53,7 +53,6 @@ struct OfferTriggerConfig {
   int maxShowsPerSession = -1;  ///< Negative: no cap.
   float minSecondsBetweenShows = 0;
   float initialDelaySeconds = 0;  ///< Real time from when the offer manager wakes.
-  bool afterFirstRun = false;     ///< Closed for a player who has never started a run.
 
   OfferTrigger Trigger() const { return trigger; }
   bool Enabled() const { return enabled; }
