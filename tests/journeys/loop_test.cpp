@@ -68,7 +68,13 @@ class LoopJourney : public GameTest {
 };
 
 TEST_F(LoopJourney, ANewPlayerRunsMergesUpgradesRunsFartherAndKeepsItAll) {
-  LaunchToLobby();
+  // Only the consent form is closed on the way: the starting tires' tier brings no level-up.
+  Launch();
+  WaitFor("Sandbox.Accept", 30);
+  game->Tap("Sandbox.Accept");
+  WaitFor("Lobby.Play");
+  game->Wait(1);
+  ASSERT_TRUE(HasTarget("Lobby.Play"));
   EXPECT_FALSE(HasTarget("Lobby.DailyGift"));
   game->Tap("Upgrade.Speed.Coin");
   game->Wait(0.3);
