@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,31 +28,45 @@ int LongestStreakWithoutBuying(const std::vector<Round>& rounds) {
   return longest;
 }
 
-using CampaignJourney = GameTest;
-
 // QUORVANE_SEED=3 plays another seed; data/README.md tells how to read the table.
-TEST_F(CampaignJourney, AFairPlayerFinishesItAndTwoLoopMapsAtAGoodPace) {
-  if (const char* seed = std::getenv("QUORVANE_SEED")) options.seed = std::stoull(seed);
-  LaunchToLobby();
-
-  FairPlayer player(*this, options.seed);
-  std::vector<Round> rounds;
-  const auto runsOn = [&](int level) { return std::ranges::count(rounds, level, &Round::level); };
-  for (int level = 0; level < kCampaignLevelCount + 2; level += rounds.back().passed) {
-    // A loop map is dealt anew for each run, so luck has more of a say there.
-    ASSERT_LT(runsOn(level), level < kCampaignLevelCount ? 12 : 20) << FairPlayer::Table(rounds);
-    rounds.push_back(player.PlayRound());
-    ASSERT_EQ(rounds.back().level, level);
+class CampaignJourney : public GameTest {
+ protected:
+  CampaignJourney() {
+    if (const char* seed = std::getenv("QUORVANE_SEED")) options.seed = std::stoull(seed);
   }
-  const auto campaignRuns =
-      std::ranges::find(rounds, kCampaignLevelCount, &Round::level) - rounds.begin();
+
+  /// Plays the campaign and two loop maps, allowing `mostRunsOnALevel` on each campaign level.
+  void PlayThrough(FairPlayer& player, int mostRunsOnALevel) {
+    LaunchToLobby();
+    for (int level = 0; level < kCampaignLevelCount + 2; level += rounds.back().passed) {
+      // A loop map is dealt anew for each run, so luck has more of a say there.
+      ASSERT_LT(RunsOn(level), level < kCampaignLevelCount ? mostRunsOnALevel : 20)
+          << FairPlayer::Table(rounds);
+      rounds.push_back(player.PlayRound());
+      ASSERT_EQ(rounds.back().level, level);
+    }
+    campaignRuns = std::ranges::find(rounds, kCampaignLevelCount, &Round::level) - rounds.begin();
+    fmt::print("{}seed {}: the campaign took {} runs; at most {} in a row bought nothing\n",
+               FairPlayer::Table(rounds), options.seed, campaignRuns,
+               LongestStreakWithoutBuying(rounds));
+  }
+
+  int RunsOn(int level) const {
+    return static_cast<int>(std::ranges::count(rounds, level, &Round::level));
+  }
+
+  std::vector<Round> rounds;
+  std::ptrdiff_t campaignRuns = 0;
+};
+
+TEST_F(CampaignJourney, AFairPlayerFinishesItAndTwoLoopMapsAtAGoodPace) {
+  FairPlayer player(*this, options.seed);
+  ASSERT_NO_FATAL_FAILURE(PlayThrough(player, 12));
   const int streak = LongestStreakWithoutBuying(rounds);
-  fmt::print("{}seed {}: the campaign took {} runs; at most {} in a row bought nothing\n",
-             FairPlayer::Table(rounds), options.seed, campaignRuns, streak);
 
   EXPECT_GT(rounds.front().gearsSmashed, 0);
   EXPECT_GT(rounds.front().upgradesBought, 0);
-  EXPECT_LE(runsOn(0), 3);
+  EXPECT_LE(RunsOn(0), 3);
   EXPECT_GE(campaignRuns, 70);
   EXPECT_LE(campaignRuns, 160);
   EXPECT_LE(streak, 3);
@@ -60,6 +74,13 @@ TEST_F(CampaignJourney, AFairPlayerFinishesItAndTwoLoopMapsAtAGoodPace) {
   EXPECT_LE(std::ranges::max(rounds, {}, &Round::drags).drags, 12);
   EXPECT_GE(rounds[campaignRuns - 1].tier, kTireTierCount - 1);
   EXPECT_EQ(engine::Prefs::GetInt("Quorvane.Currency.AdsTicket"), 0);
+}
+
+TEST_F(CampaignJourney, APlayerWhoAimsAtRandomMeetsNoWall) {
+  CarelessPlayer player(*this, options.seed);
+  ASSERT_NO_FATAL_FAILURE(PlayThrough(player, 15));
+  EXPECT_GE(campaignRuns, 70);
+  EXPECT_LE(campaignRuns, 160);
 }
 
 class BalanceJourney : public RunTest {

@@ -15,6 +15,7 @@
 #include "game/run/controller/game_quorvane_controller.h"
 #include "game/run/launcher/ui_select_force.h"
 #include "game/run/tire/wheel_controller.h"
+#include "game/run/track/map_quorvane_controller.h"
 #include "support/lanes.h"
 
 using namespace Quorvane::UpgradeAttribute;
@@ -56,11 +57,14 @@ FairPlayer::Round FairPlayer::PlayRound() {
   return round;
 }
 
+std::vector<float> FairPlayer::TenReleases() const {
+  std::vector<float> releases(7, kGreen);
+  releases.insert(releases.end(), {kYellow, kYellow, kRed});
+  return releases;
+}
+
 float FairPlayer::NextRelease() {
-  if (_releases.empty()) {
-    _releases.assign(7, kGreen);
-    _releases.insert(_releases.end(), {kYellow, kYellow, kRed});
-  }
+  if (_releases.empty()) _releases = TenReleases();
   std::swap(_releases[_luck.Range(0, static_cast<int>(_releases.size()))], _releases.back());
   const float release = _releases.back();
   _releases.pop_back();
@@ -76,10 +80,21 @@ float FairPlayer::ChooseLane(int level) {
                          : std::ranges::max(lanes, {}, &Lane::gears).x;
 }
 
+float FairPlayer::ChooseAim(int level) {
+  const float lane = ChooseLane(level);
+  return lane + _luck.Range(-kAimError, kAimError);
+}
+
+BoostUpgradeType FairPlayer::NextUpgrade() const {
+  const auto upgrades = UpgradeAttributeController::Instance();
+  return std::ranges::min(kBoostUpgradeTypes, {}, [&](BoostUpgradeType type) {
+    return upgrades->GetNextUpgradePrice(type);
+  });
+}
+
 void FairPlayer::Run(Round& round) {
   const float release = NextRelease();
-  const float x = ChooseLane(round.level) + _luck.Range(-kAimError, kAimError);
-  _pilot.LaunchTire(release, PixelsFor(x));
+  _pilot.LaunchTire(release, PixelsFor(ChooseAim(round.level)));
   int frames = 0;
   _pilot.WaitUntil([&] { return ++frames, _pilot.game->State() == "EndGame"; }, 180);
 
@@ -132,9 +147,9 @@ void FairPlayer::BuyUpgrades(Round& round) {
   const auto price = [&](BoostUpgradeType type) { return upgrades->GetNextUpgradePrice(type); };
   _pilot.Reach("Lobby.Play");
   while (true) {
-    const BoostUpgradeType cheapest = std::ranges::min(kBoostUpgradeTypes, {}, price);
-    if (Balance(CurrencyType::Coin) < price(cheapest)) break;
-    _pilot.Press("Upgrade." + engine::EnumName(cheapest) + ".Coin");
+    const BoostUpgradeType next = NextUpgrade();
+    if (Balance(CurrencyType::Coin) < price(next)) break;
+    _pilot.Press("Upgrade." + engine::EnumName(next) + ".Coin");
     if (++round.upgradesBought > 200) throw std::runtime_error("stuck at the upgrades");
   }
   for (const BoostUpgradeType type : kBoostUpgradeTypes) {
@@ -159,4 +174,21 @@ std::string FairPlayer::Table(const std::vector<Round>& rounds) {
     first = end;
   }
   return table;
+}
+
+std::vector<float> CarelessPlayer::TenReleases() const {
+  std::vector<float> releases(7, kGreen);
+  releases.insert(releases.end(), 3, kYellow);
+  return releases;
+}
+
+float CarelessPlayer::ChooseAim(int /*level*/) {
+  const auto track = GameQuorvaneController::Instance()->MapQuorvaneController();
+  return _luck.Range(track->minClampX, track->maxClampX);
+}
+
+BoostUpgradeType CarelessPlayer::NextUpgrade() const {
+  const auto& levels = UpgradeAttributeController::Instance()->Info();
+  return std::ranges::min(kBoostUpgradeTypes, {},
+                          [&](BoostUpgradeType type) { return levels.GetLevel(type); });
 }
