@@ -77,6 +77,8 @@ TEST_F(CampaignJourney, AFairPlayerFinishesItAndTwoLoopMapsAtAGoodPace) {
 }
 
 TEST_F(CampaignJourney, APlayerWhoAimsAtRandomMeetsNoWall) {
+  // Another seed than the fair player's, so that between them the two meet more luck.
+  if (!std::getenv("QUORVANE_SEED")) options.seed = 5;
   CarelessPlayer player(*this, options.seed);
   ASSERT_NO_FATAL_FAILURE(PlayThrough(player, 15));
   EXPECT_GE(campaignRuns, 70);
