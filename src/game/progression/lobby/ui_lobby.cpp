@@ -12,12 +12,10 @@ namespace {
 constexpr const char* kHasPlayedKey = "FirstTimePlay";
 }
 
-bool UiLobby::HasStartedFirstRun() { return engine::Prefs::GetInt(kHasPlayedKey) != 0; }
-
 void UiLobby::Awake() {
   if (buttonTapToPlay) buttonTapToPlay->onClick.Add(this, &UiLobby::OnTapToPlay);
   if (!lobbyAnimation) lobbyAnimation = node->Get<LobbyAnimationUI>();
-  ShowPopupButton(HasStartedFirstRun());
+  ShowPopupButton(engine::Prefs::GetInt(kHasPlayedKey) != 0);
 }
 
 void UiLobby::OnDisable() {

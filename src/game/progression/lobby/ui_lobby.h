@@ -26,8 +26,6 @@ class UiLobby : public UiPopup {
   /// Hidden until the player has started a first run.
   std::vector<engine::Ref<ButtonPopup>> popupbuttons;
 
-  static bool HasStartedFirstRun();
-
   void InitializeLobby();
   void SetVisible(bool visible) override { visible ? Open() : Close(); }
   void ShowUpgradeUI();
